@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class SystemLanguage { English, Japanese, Other };
+
+// Where the app keeps its files and how it talks to the desktop.
+class Platform {
+ public:
+  // The app's private data folder: $XDG_DATA_HOME/<app id> (else ~/.local/share/<app id>), or the
+  // folder given with SetDataFolder. Created on first use; empty when it cannot be found or made.
+  static std::string DataFolder();
+  static void SetDataFolder(const std::string& folder);
+  static void SetAppId(const std::string& id);
+  // The files folder inside the data folder ("<data>/files"), created on demand; empty on failure.
+  static std::string FilesFolder();
+
+  // Opens an address in the browser without a shell (xdg-open). Only http and https addresses.
+  static bool OpenURL(const std::string& url);
+  // Replaces the opener (tests record addresses instead of opening them). Null restores xdg-open.
+  static void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+  // From LC_ALL, LC_MESSAGES or LANG.
+  static SystemLanguage systemLanguage();
+  static void OverrideLanguage(SystemLanguage lang);
+  static void ClearLanguageOverride();
+
+  // Writes a file atomically: a temporary file in the same folder, flushed, then renamed over the
+  // old one. The file is readable by its owner only. Returns false and sets error on failure.
+  static bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error);
+  static bool FileExists(const std::string& path);
+};
+
+// A small key-value store kept as a file in the data folder ("prefs.json").
+class PlayerPrefs {
+ public:
+  static void SetInt(const std::string& key, int value);
+  static int GetInt(const std::string& key, int fallback = 0);
+  static void SetString(const std::string& key, const std::string& value);
+  static std::string GetString(const std::string& key, const std::string& fallback = {});
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Writes the store to disk atomically.
+  static void Save();
+  // Forgets what is in memory (tests, a new data folder).
+  static void Reset();
+};
+
+}  // namespace engine

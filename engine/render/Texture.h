@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// An RGBA8 picture made by code, with the renderer's upload state.
+class Texture {
+ public:
+  Texture(int width, int height, std::string name = {});
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  void SetPixel(int x, int y, Color c);  // y from the top row
+  Color GetPixel(int x, int y) const;
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  std::vector<uint8_t>& mutablePixels() { MarkDirty(); return pixels_; }
+  void MarkDirty() { ++version_; }
+  uint64_t version() const { return version_; }
+  // Filtering: nearest for pixel art and bitmap fonts, linear otherwise.
+  bool filterNearest = false;
+
+  // Renderer-owned handle (0 = not uploaded) and the version uploaded.
+  mutable uint32_t gpuHandle = 0;
+  mutable uint64_t gpuVersion = 0;
+
+ private:
+  int width_, height_;
+  std::string name_;
+  std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+};
+
+}  // namespace engine
