@@ -124,6 +124,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
   bool persistent_ = false;
+  bool removing_ = false;
   uint64_t creationIndex_ = 0;
 };
 

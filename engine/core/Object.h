@@ -16,6 +16,7 @@ class Object {
   const std::shared_ptr<bool>& LifeToken() const { return life_; }
 
  protected:
+  friend class World;
   void MarkDead() { *life_ = false; }
 
  private:

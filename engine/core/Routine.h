@@ -7,12 +7,13 @@ namespace engine {
 
 class Behaviour;
 
-// Shared state of one running routine; the scheduler and every handle point at it.
+// Shared state of one running routine; the scheduler and every handle point at it. It owns the
+// coroutine frame.
 struct RoutineState {
   std::coroutine_handle<> handle;
   std::function<bool()> ready;  // the current wait; null = resume next routine phase
   Behaviour* owner = nullptr;
-  uint64_t startedFrame = 0;
+  int64_t waitFrame = -1;  // frame in which the current wait began (-1: between frames); tested from the next frame on
   uint64_t order = 0;
   bool done = false;
   bool running = false;   // inside resume()
@@ -24,7 +25,7 @@ struct RoutineState {
 class Routine {
  public:
   struct promise_type {
-    std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+    RoutineState* state = nullptr;  // owned by the Routine, then by the scheduler
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept;

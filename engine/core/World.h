@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ class World {
   // Runs one frame.
   void Step();
   uint64_t frameIndex() const { return frame_; }
+  // The frame a wait begun now belongs to: this frame inside Step, the previous one between frames.
+  int64_t CurrentFrameForWaits() const { return static_cast<int64_t>(frame_) - (inStep_ ? 0 : 1); }
   bool InGuiPass() const { return inGui_; }
 
   // Live objects in creation order (those marked for removal included until removed).
@@ -108,11 +111,16 @@ class World {
   void RunGuiPass();
   void LoadPendingScene();
   void CollectBehaviours(std::vector<Behaviour*>& out) const;
-  void EraseObject(GameObject& g);
+  void FlushRemoved();
+  template <class F>
+  void ForEachBehaviour(F&& f);  // persistent objects first, then creation order; a snapshot
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> objectOrder_;
+  std::vector<Behaviour*> behaviours_;  // creation order
+  std::vector<std::unique_ptr<Component>> deadComponents_;
+  bool needsFlush_ = false;
   std::vector<Component*> pendingAwake_;
   int deferDepth_ = 0;
   struct DelayedDestroy { Object* target; std::shared_ptr<bool> life; float at; };
@@ -122,6 +130,7 @@ class World {
   uint64_t frame_ = 0;
   uint64_t nextCreation_ = 1;
   bool inGui_ = false;
+  bool inStep_ = false;
   bool destroysPending_ = false;
   std::string activeScene_;
   std::string pendingScene_;
