@@ -1,0 +1,65 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+namespace {
+bool ParseNumber(const char* text, uint64_t& out) {
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc() && ptr == end && ptr != text;
+}
+}  // namespace
+
+const char* AppUsage() {
+  return "usage: orvane [--headless | --offscreen] [--frames N] [--seed S] [--data-dir DIR]\n"
+         "              [--input FILE] [--screenshot FILE] [--log]\n";
+}
+
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = flag + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    auto number = [&](std::optional<uint64_t>& into) {
+      std::string text;
+      if (!value(text)) return false;
+      uint64_t n = 0;
+      if (!ParseNumber(text.c_str(), n)) {
+        error = flag + " needs a whole number, not \"" + text + "\"";
+        return false;
+      }
+      into = n;
+      return true;
+    };
+    bool ok = true;
+    if (flag == "--headless") out.headless = true;
+    else if (flag == "--offscreen") out.offscreen = true;
+    else if (flag == "--log") out.log = true;
+    else if (flag == "--help" || flag == "-h") out.help = true;
+    else if (flag == "--frames") ok = number(out.frames);
+    else if (flag == "--seed") ok = number(out.seed);
+    else if (flag == "--data-dir") ok = value(out.dataDir);
+    else if (flag == "--input") ok = value(out.inputFile);
+    else if (flag == "--screenshot") ok = value(out.screenshotFile);
+    else {
+      error = "unknown flag: " + flag;
+      return false;
+    }
+    if (!ok) return false;
+  }
+  if (out.headless && out.offscreen) {
+    error = "--headless and --offscreen exclude each other";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asks of a run.
+struct AppOptions {
+  bool headless = false;   // no window, null renderer and audio
+  bool offscreen = false;  // the real renderer without a window
+  std::optional<uint64_t> frames;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string inputFile;
+  std::string screenshotFile;
+  bool log = false;
+  bool help = false;
+
+  // Headless and offscreen runs advance every clock exactly 1/60 s per frame.
+  bool FixedClock() const { return headless || offscreen; }
+};
+
+// Parses argv; false with a message in error on a bad or unknown flag.
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error);
+const char* AppUsage();
+
+}  // namespace app

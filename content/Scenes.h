@@ -1,0 +1,6 @@
+#pragma once
+
+namespace content {
+// The start scene "logo" and the scene "title".
+void RegisterScenes();
+}  // namespace content
