@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace {
+bool Parse(std::vector<const char*> args, app::AppOptions& out, std::string& error) {
+  args.insert(args.begin(), "orvane");
+  return app::ParseAppOptions(static_cast<int>(args.size()), args.data(), out, error);
+}
+}  // namespace
+
+TEST(AppOptionsTest, ReadsEveryFlag) {
+  app::AppOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "D", "--input", "in.txt",
+                     "--screenshot", "t.png", "--log"},
+                    o, error))
+      << error;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120u);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.dataDir, "D");
+  EXPECT_EQ(o.inputFile, "in.txt");
+  EXPECT_EQ(o.screenshotFile, "t.png");
+  EXPECT_TRUE(o.log);
+  EXPECT_TRUE(o.FixedClock());
+}
+
+TEST(AppOptionsTest, RefusesBadInput) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--seed", ""}, {"--bogus"},
+      {"--headless", "--offscreen"}};
+  for (const auto& args : bad) {
+    app::AppOptions o;
+    std::string error;
+    EXPECT_FALSE(Parse(args, o, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(AppOptionsTest, NoFlagsMeansAWindowWithTheRealClock) {
+  app::AppOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({}, o, error));
+  EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.offscreen);
+  EXPECT_FALSE(o.FixedClock());
+  EXPECT_FALSE(o.frames.has_value());
+}

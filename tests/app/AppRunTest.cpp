@@ -1,0 +1,92 @@
+// Runs the real executable headless and offscreen, as CI and a player would.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/BinaryStream.h"
+
+namespace {
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+};
+
+RunResult RunOrvane(const std::string& args) {
+  RunResult r;
+  const std::string command = std::string(ORVANE_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  const int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class AppRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    char folder[] = "/tmp/orvane-app-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    dir = folder;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string dir;
+};
+
+std::vector<int32_t> ReadSlots(const std::string& path, std::vector<std::string>& texts) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::BinaryReader reader(bytes);
+  std::vector<int32_t> slots;
+  for (int i = 0; i < 66; ++i) slots.push_back(reader.ReadInt32());
+  for (int i = 0; i < 5; ++i) texts.push_back(reader.ReadString());
+  EXPECT_EQ(reader.remaining(), 0u);
+  return slots;
+}
+}  // namespace
+
+TEST_F(AppRun, HeadlessFirstRunWritesTheDefaultSaveAndReachesTheTitle) {
+  RunResult r = RunOrvane("--headless --frames 120 --data-dir " + dir + " --log");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("scene: title"), std::string::npos) << r.out;
+
+  std::vector<std::string> texts;
+  std::vector<int32_t> slots = ReadSlots(dir + "/PlayerData.dat", texts);
+  for (int i = 0; i < 66; ++i) {
+    const int expected = i == 0 ? 1 : i == 59 ? 69 : i == 60 ? 1 : 0;
+    EXPECT_EQ(slots[static_cast<size_t>(i)], expected) << "slot " << i;
+  }
+  EXPECT_EQ(texts, std::vector<std::string>(5, "null"));
+  EXPECT_EQ(std::filesystem::status(dir + "/PlayerData.dat").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // The second run finds the file and does not set it up again.
+  const auto firstWrite = std::filesystem::last_write_time(dir + "/PlayerData.dat");
+  RunResult again = RunOrvane("--headless --frames 120 --data-dir " + dir + " --log");
+  ASSERT_EQ(again.exitCode, 0) << again.out;
+  EXPECT_NE(again.out.find("scene: title"), std::string::npos);
+  EXPECT_EQ(again.out.find("first run"), std::string::npos) << again.out;
+  EXPECT_EQ(std::filesystem::last_write_time(dir + "/PlayerData.dat"), firstWrite);
+}
+
+TEST_F(AppRun, OffscreenScreenshotShowsTheTitleAfterTheFadeIn) {
+  const std::string png = dir + "/t.png";
+  RunResult r = RunOrvane("--offscreen --frames 120 --data-dir " + dir + " --screenshot " + png);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  ASSERT_TRUE(std::filesystem::exists(png)) << r.out;
+  EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+TEST_F(AppRun, BadFlagsExitWithUsage) {
+  RunResult r = RunOrvane("--frames nope");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.out.find("usage:"), std::string::npos);
+}
