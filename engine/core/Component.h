@@ -36,6 +36,11 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+  // Trigger contacts, delivered like messages: to every component of an active object, enabled
+  // or not.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
 
   // Calls the handler of that name on every component of this object (see GameObject).
   void SendMessage(const std::string& message, const Value& arg = {});
