@@ -147,6 +147,7 @@ int RunGame(const AppOptions& options) {
   int code = 0;
   if (!options.screenshotFile.empty() && !SaveScreenshot(*rendererView, options.screenshotFile)) code = 1;
   world.SendApplicationQuit();
+  engine::Audio::SetBackend(nullptr);  // close the mixer before SDL goes
   return code;
 }
 

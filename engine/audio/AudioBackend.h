@@ -53,6 +53,7 @@ class RecordingAudioBackend : public AudioBackend {
  private:
   std::vector<std::string> clips_;  // id - 1 -> name
   std::vector<bool> playing_;       // voice - 1 -> playing
+  std::vector<std::string> voiceClips_;  // voice - 1 -> clip name
   std::vector<AudioEvent> events_;
 };
 

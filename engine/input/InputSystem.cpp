@@ -1,0 +1,9 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void InputSystem::InputSnapshot() { Input::NewFrame(); }
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/World.h"
+
+namespace engine {
+
+// Folds the queued input events into the frame's snapshot at its place in the frame.
+class InputSystem : public EngineSystem {
+ public:
+  void InputSnapshot() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+namespace {
+
+using Kind = AudioEvent::Kind;
+
+AudioClipData Clip(const std::string& name) { return AudioClipData{name, std::vector<int16_t>(10, 0)}; }
+
+TEST(RecordingAudioBackendTest, RecordsEveryCallWithClipNames) {
+  RecordingAudioBackend audio;
+  const int shot = audio.LoadClip(Clip("Sound/Shot"));
+  const int bgm = audio.LoadClip(Clip("Sound/Bgm"));
+  EXPECT_EQ(shot, 1);
+  EXPECT_EQ(bgm, 2);
+
+  const int v1 = audio.Play(shot, 0.5f, false);
+  const int v2 = audio.Play(bgm, 1.0f, true);
+  EXPECT_EQ(v1, 1);
+  EXPECT_EQ(v2, 2);
+  audio.SetVolume(v2, 0.25f);
+  audio.Stop(v1);
+  audio.StopAll();
+
+  const auto& events = audio.Events();
+  ASSERT_EQ(events.size(), 7u);
+  EXPECT_EQ(events[0].kind, Kind::Load);
+  EXPECT_EQ(events[0].clip, "Sound/Shot");
+  EXPECT_EQ(events[2].kind, Kind::Play);
+  EXPECT_EQ(events[2].clip, "Sound/Shot");
+  EXPECT_EQ(events[2].voice, 1);
+  EXPECT_FLOAT_EQ(events[2].volume, 0.5f);
+  EXPECT_FALSE(events[2].loop);
+  EXPECT_EQ(events[3].clip, "Sound/Bgm");
+  EXPECT_TRUE(events[3].loop);
+  EXPECT_EQ(events[4].kind, Kind::SetVolume);
+  EXPECT_EQ(events[4].clip, "Sound/Bgm");
+  EXPECT_FLOAT_EQ(events[4].volume, 0.25f);
+  EXPECT_EQ(events[5].kind, Kind::Stop);
+  EXPECT_EQ(events[5].voice, 1);
+  EXPECT_EQ(events[5].clip, "Sound/Shot");
+  EXPECT_EQ(events[6].kind, Kind::StopAll);
+
+  audio.ClearEvents();
+  EXPECT_TRUE(audio.Events().empty());
+}
+
+TEST(RecordingAudioBackendTest, VoicesPlayUntilStoppedOrFinished) {
+  RecordingAudioBackend audio;
+  const int clip = audio.LoadClip(Clip("a"));
+  const int once = audio.Play(clip, 1, false);
+  const int loop = audio.Play(clip, 1, true);
+  const int other = audio.Play(clip, 1, false);
+  EXPECT_TRUE(audio.IsPlaying(once));
+  EXPECT_TRUE(audio.IsPlaying(loop));
+
+  audio.FinishVoice(once);
+  EXPECT_FALSE(audio.IsPlaying(once));
+  EXPECT_TRUE(audio.IsPlaying(loop)) << "finishing one voice leaves the others";
+  audio.Stop(loop);
+  EXPECT_FALSE(audio.IsPlaying(loop));
+  EXPECT_TRUE(audio.IsPlaying(other));
+  audio.StopAll();
+  EXPECT_FALSE(audio.IsPlaying(other));
+
+  const int later = audio.Play(clip, 1, false);
+  EXPECT_EQ(later, 4) << "voices are never reused";
+  EXPECT_TRUE(audio.IsPlaying(later));
+}
+
+TEST(RecordingAudioBackendTest, UnknownClipsAndVoicesAreHarmless) {
+  RecordingAudioBackend audio;
+  const int clip = audio.LoadClip(Clip("a"));
+  for (int bad : {0, -1, clip + 1}) {
+    EXPECT_EQ(audio.Play(bad, 1, false), 0) << bad;
+  }
+  for (int voice : {0, -3, 99}) {
+    EXPECT_FALSE(audio.IsPlaying(voice));
+    audio.Stop(voice);
+    audio.SetVolume(voice, 0.5f);
+    audio.FinishVoice(voice);
+  }
+  const int voice = audio.Play(clip, 1, false);
+  EXPECT_EQ(voice, 1) << "failed plays take no voice number";
+  // Failed plays are still on the record, with no clip and no voice.
+  EXPECT_EQ(audio.Events()[1].kind, Kind::Play);
+  EXPECT_EQ(audio.Events()[1].voice, 0);
+  EXPECT_EQ(audio.Events()[1].clip, "");
+}
+
+}  // namespace
+}  // namespace engine
