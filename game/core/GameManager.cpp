@@ -1,0 +1,673 @@
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+#include <memory>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/core/BaseScene.h"
+#include "game/core/FadePrefab.h"
+#include "game/core/MySound.h"
+#include "game/core/PlayerData.h"
+#include "game/core/Score.h"
+#include "game/enemies/EnemyGenerator.h"
+#include "game/events/Event01.h"
+#include "game/events/Event02.h"
+#include "game/events/Event03.h"
+#include "game/events/Event04.h"
+#include "game/events/Event05.h"
+#include "game/events/Event06.h"
+#include "game/events/Event07.h"
+#include "game/events/Event08.h"
+#include "game/events/Event09.h"
+#include "game/events/Event10.h"
+#include "game/player/PlayerController.h"
+#include "game/screens/pame_equipment.h"
+#include "game/screens/pame_interface.h"
+
+namespace game {
+
+namespace {
+
+using Level = GameManager::GAME_LEVEL;
+using Key = PlayerData::DATA_KEY;
+
+constexpr int kLevels = Level::MAX;
+constexpr int kRankColumns = 22;
+constexpr int kWeaponLevelMax = 5;
+
+// Game rank by difficulty; columns 0..10 are stages 1..11 of loop 1, 11..21 those of loop 2.
+constexpr int rankTable[kLevels][kRankColumns] = {
+    {1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8},
+    {2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 9},
+    {4, 4, 4, 5, 5, 5, 6, 6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 8, 8, 9, 9, 9},
+    {6, 6, 6, 7, 7, 7, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 9, 10, 10, 10, 10, 10},
+    {8, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+};
+// Experience per kill by difficulty and source ZAKO, MIDDLE, BOSS.
+constexpr int exp_point[kLevels][3] = {{1, 1, 2}, {1, 2, 6}, {2, 3, 13}, {2, 4, 30}, {3, 4, 53}};
+constexpr int exp_point_loop[kLevels][3] = {{2, 3, 8}, {2, 4, 20}, {3, 4, 38}, {4, 5, 60}, {5, 7, 70}};
+// Score per life point left at the end of a stage, by difficulty.
+constexpr int shieldBonus[kLevels] = {30, 50, 100, 150, 200};
+
+// Extra stages open at these lifetime experience totals.
+constexpr int kReleaseExp[3] = {2500, 5000, 10000};
+constexpr int kBossTypeCount = 8;
+constexpr int kSkyBoxCount = 11;
+constexpr int kNormalStageBits = 0x1FE;  // stages 1..8
+
+constexpr const char* kEventScene = "event";
+constexpr const char* kEventSelectScene = "eventselect";
+
+struct HubState {
+  std::shared_ptr<engine::Prefab> fadePrefab;
+  engine::Ref<FadePrefab> fadeScript;
+  engine::Ref<engine::GameObject> nowScene;
+  std::string nowSceneName;
+  std::string preSceneName;
+  bool hasPlayerLife = false;
+  std::array<int, GameManager::PLAYER_TYPE_MAX> playerLife{};
+  std::array<int, GameManager::PLAYER_TYPE_MAX> playerLifeInit{};
+  bool isPlayerInvalid = false;
+  float playerInvalidTime = 0;
+  float enemyAttackWaitTime = 0;
+  bool isBossAppear = false;
+  float enemyBossAppearTime = 0;
+  int sExp = 0;
+  int sSelectWeapon = 0;
+  int sSelectWeaponLevel = 0;
+  int sGameLevel = Level::NORMAL;
+  int sEventGameLevel = 0;
+  int sGameRank = 1;
+  engine::Ref<PlayerController> refPlayerController;
+  // Transforms are not objects of their own; the player's is reached through its object.
+  engine::Ref<engine::GameObject> refPlayerObject;
+  engine::Vector3 bossPosition{0, 0, 0};
+  bool hasExBossType = false;
+  std::array<int, 3> exBossType{};
+  engine::Ref<engine::GameObject> sBossObject;
+  GameManager::EnemyTable enemyObject;
+  engine::Ref<engine::GameObject> sCameraObject;
+  int sControllerType = 0;
+  // Ship numbers are used as indexes, so the order starts as a valid one.
+  std::array<int, GameManager::PLAYER_TYPE_MAX> shipOrder{0, 1, 2};
+  std::unique_ptr<EventBase> eventClass;
+  int enemyDeathCount = 0;
+  bool sGameResult = false;
+  double playTime = 0;
+  int playCount = 0;
+  int totalExp = 0;
+  int recordHighscore = 0;
+  int recordTotalExp = 0;
+  int recordPlayCount = 0;
+  int recordStageNumber = 0;
+  int recordLoopCount = 0;
+  bool isDebugMuteki = false;
+  engine::Ref<EnemyGenerator> enemyGeneratorClass;
+  int gameLoopCount = 1;
+  int nowStageNumber = 1;
+  int releaseStageNumber = 0;
+  bool isRestart = false;
+};
+
+HubState hub;
+
+bool IsShip(int ship) { return ship >= 0 && ship < GameManager::PLAYER_TYPE_MAX; }
+
+bool ActiveSceneIs(const char* name) { return engine::SceneManager::GetActiveSceneName() == name; }
+
+int ClampLevel(int level) { return std::clamp(level, 0, kLevels - 1); }
+
+int ClampCounter(long long value) {
+  return static_cast<int>(std::clamp(value, 0LL, static_cast<long long>(GameManager::EXP_MAX)));
+}
+
+int ClampToInt(long long value) {
+  return static_cast<int>(std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
+// Whole seconds for the HUD timer, never below 0.
+int WholeSeconds(float seconds) {
+  if (!(seconds > 0)) return 0;
+  if (seconds >= static_cast<float>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(seconds);
+}
+
+void RefreshLifeGauges() {
+  pame_interface::set_gauge(pame_interface::GAUGE::BLUE, hub.playerLife[0]);
+  pame_interface::set_gauge(pame_interface::GAUGE::RED, hub.playerLife[1]);
+  pame_interface::set_gauge(pame_interface::GAUGE::GREEN, hub.playerLife[2]);
+}
+
+// Records of difficulty n start at STATUS_0_... + n.
+int StatusSlot(int firstSlot, int level) { return firstSlot + ClampLevel(level); }
+
+}  // namespace
+
+// --- scene bookkeeping ---
+
+void GameManager::SetNowScene(engine::GameObject* scene) { hub.nowScene = scene; }
+
+engine::GameObject* GameManager::GetNowScene() { return hub.nowScene.Get(); }
+
+void GameManager::ChangeScene(const std::string& sceneName) {
+  if (!hub.nowScene) {
+    engine::Debug::LogWarning("GameManager: no scene object to change to " + sceneName);
+    return;
+  }
+  hub.nowScene->SendMessage("StartChangeScene", sceneName);
+}
+
+void GameManager::SetPreSceneName(const std::string& name) { hub.preSceneName = name; }
+
+std::string GameManager::GetPreSceneName() { return hub.preSceneName; }
+
+SceneState GameManager::GetSceneState() {
+  if (!hub.nowScene) return SceneState::START;
+  const BaseScene* driver = hub.nowScene->GetComponent<BaseScene>();
+  return driver ? driver->GetSceneState() : SceneState::START;
+}
+
+void GameManager::OnStartManagerScene() {
+  if (!hub.nowScene) return;
+  for (const auto& component : hub.nowScene->components()) {
+    if (!component->IsBehaviour()) continue;
+    static_cast<engine::Behaviour*>(component.get())->setEnabled(true);
+    return;
+  }
+}
+
+// --- difficulty, control and weapon ---
+
+void GameManager::SetGameLevel(int level) {
+  if (level < Level::VERY_EASY || level > Level::VERY_HARD) return;
+  if (ActiveSceneIs(kEventSelectScene))
+    hub.sEventGameLevel = level;
+  else
+    hub.sGameLevel = level;
+}
+
+int GameManager::GetGameLevel() { return ActiveSceneIs(kEventScene) ? hub.sEventGameLevel : hub.sGameLevel; }
+
+void GameManager::SetControllerType(int type) {
+  if (type < 0 || type > 2) return;
+  hub.sControllerType = type;
+}
+
+int GameManager::GetControllerType() { return hub.sControllerType; }
+
+void GameManager::SetWeapon(int weapon) {
+  hub.sSelectWeapon = weapon;
+  if (weapon != 0 && !ActiveSceneIs(kEventScene))
+    hub.sSelectWeaponLevel = std::clamp(pame_equipment::get_weapon_level(weapon - 1), 0, kWeaponLevelMax);
+  else
+    hub.sSelectWeaponLevel = 0;
+}
+
+int GameManager::GetWeapon() { return hub.sSelectWeapon; }
+
+int GameManager::GetWeaponLevel() { return hub.sSelectWeaponLevel; }
+
+// --- stage, loop and rank ---
+
+int GameManager::GetStageNumber() { return hub.nowStageNumber; }
+
+int GameManager::GetLoopCount() { return hub.gameLoopCount; }
+
+int GameManager::GetGameLoop() { return hub.gameLoopCount; }
+
+bool GameManager::SetStageNumber(int stage) {
+  if (stage >= STAGE_NUMBER::STAGE_1 && stage <= STAGE_NUMBER::STAGE_8) {
+    hub.nowStageNumber = stage;
+    return true;
+  }
+  if (stage >= STAGE_NUMBER::EX_STAGE_9 && stage <= STAGE_NUMBER::EX_STAGE_11) {
+    const int totalExp = PlayerData::GetInstance()->Get(Key::TOTAL_EXP);
+    for (int i = 0; i < 3; ++i)
+      if (totalExp > kReleaseExp[i]) ReleaseStageNumber(STAGE_NUMBER::EX_STAGE_9 + i);
+    if ((hub.releaseStageNumber & (1 << stage)) == 0) return false;
+    hub.nowStageNumber = stage;
+    return true;
+  }
+  if (hub.gameLoopCount < INT_MAX) ++hub.gameLoopCount;
+  hub.nowStageNumber = STAGE_NUMBER::STAGE_1;
+  return true;
+}
+
+bool GameManager::ReleaseStageNumber(int stage) {
+  if (stage < STAGE_NUMBER::EX_STAGE_9 || stage > STAGE_NUMBER::EX_STAGE_11) return false;
+  hub.releaseStageNumber |= 1 << stage;
+  return true;
+}
+
+bool GameManager::DebugSetStageNumber(int stage) {
+  if (stage >= STAGE_NUMBER::STAGE_1 && stage <= STAGE_NUMBER::EX_STAGE_11) {
+    hub.nowStageNumber = stage;
+  } else {
+    if (hub.gameLoopCount < INT_MAX) ++hub.gameLoopCount;
+    hub.nowStageNumber = STAGE_NUMBER::STAGE_1;
+  }
+  return true;
+}
+
+int GameManager::GetGameRank() {
+  if (hub.gameLoopCount >= 3) return GAME_RANK_MAX;
+  const int column = hub.gameLoopCount == 2 ? hub.nowStageNumber + 10 : hub.nowStageNumber - 1;
+  return rankTable[ClampLevel(GetGameLevel())][std::clamp(column, 0, kRankColumns - 1)];
+}
+
+void GameManager::SetGameRank(int rank) { hub.sGameRank = rank > 9 ? GAME_RANK_MAX : rank; }
+
+int GameManager::GetExBossType(int stage) {
+  const int index = stage - STAGE_NUMBER::EX_STAGE_9;
+  if (index < 0 || index >= 3) {
+    engine::Debug::LogError("GameManager: no extra boss for stage " + std::to_string(stage));
+    return 0;
+  }
+  return hub.exBossType[index];
+}
+
+// --- lives and invulnerability ---
+
+int GameManager::GetPlayerLife(int ship) {
+  if (!IsShip(ship)) {
+    engine::Debug::LogError("GameManager: no ship " + std::to_string(ship));
+    return 0;
+  }
+  return hub.playerLife[ship];
+}
+
+void GameManager::SetPlayerLife(int ship, int life) {
+  if (!IsShip(ship)) {
+    engine::Debug::LogError("GameManager: no ship " + std::to_string(ship));
+    return;
+  }
+  if (life < 0 || life > PLAYER_LIFE_INIT)
+    engine::Debug::LogWarning("GameManager: life " + std::to_string(life) + " kept within 0..5");
+  hub.playerLife[ship] = std::clamp(life, 0, PLAYER_LIFE_INIT);
+}
+
+void GameManager::AddPlayerLife(int ship, int change) {
+  if (!IsShip(ship)) {
+    engine::Debug::LogError("GameManager: no ship " + std::to_string(ship));
+    return;
+  }
+  int& life = hub.playerLife[ship];
+  if (change < 0) {
+    if (hub.isPlayerInvalid) return;
+    const PlayerController* controller = hub.refPlayerController.Get();
+    if (controller && ship == controller->GetMainType() % PLAYER_TYPE_MAX && hub.fadeScript) {
+      hub.fadeScript->SetFadeColor(1, 0, 0);
+      hub.fadeScript->FadeRequest(EnumFade::FADE_IN, 0.1f);
+    }
+    // Any negative result only marks the ship as empty; it is set to 0 below.
+    const long long result = static_cast<long long>(life) + change;
+    life = static_cast<int>(std::max(result, -1LL));
+    hub.playerInvalidTime = life == 0 ? 2.0f : PLAYER_INVALID_TIME;
+  } else {
+    life = static_cast<int>(std::min(static_cast<long long>(life) + change, 0LL + PLAYER_LIFE_INIT));
+  }
+  if (life <= 0) {
+    if (hub.isDebugMuteki) {
+      life = 1;
+    } else {
+      life = 0;
+      RefreshLifeGauges();
+    }
+  }
+}
+
+bool GameManager::IsPlayerDeath() {
+  return std::all_of(hub.playerLife.begin(), hub.playerLife.end(), [](int life) { return life <= 0; });
+}
+
+bool GameManager::IsPlayerInvalidTime() { return hub.playerInvalidTime > 0 && !hub.isPlayerInvalid; }
+
+void GameManager::SetPlayerInvalid(bool flag) { hub.isPlayerInvalid = flag; }
+
+void GameManager::DebugSetPlayerMuteki(bool flag) { hub.isDebugMuteki = flag; }
+
+std::array<int, GameManager::PLAYER_TYPE_MAX> GameManager::GetShipOrder() { return hub.shipOrder; }
+
+// --- enemies and boss ---
+
+void GameManager::StopEnemyAttack() { hub.enemyAttackWaitTime = ENEMY_ATTACK_WAIT_TIME; }
+
+bool GameManager::IsEnemyAttack() { return hub.enemyAttackWaitTime < 0; }
+
+void GameManager::SetBossAppearFlag() {
+  hub.isBossAppear = true;
+  SetBossTimer();
+}
+
+void GameManager::SetBossTimer() {
+  hub.enemyBossAppearTime =
+      hub.nowStageNumber > STAGE_NUMBER::STAGE_7 ? ENEMY_LASTBOSS_APPEAR_TIME : ENEMY_BOSS_APPEAR_TIME;
+}
+
+float GameManager::GetBossTimer() { return hub.enemyBossAppearTime; }
+
+bool GameManager::IsBossAppearFlag() { return hub.isBossAppear; }
+
+void GameManager::SetBossDeathFlag() {
+  hub.isBossAppear = false;
+  pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_TIME, true);
+}
+
+void GameManager::SetBossPosition(float x, float y, float z) { hub.bossPosition = engine::Vector3(x, y, z); }
+
+engine::Vector3 GameManager::GetBossPosition() { return hub.bossPosition; }
+
+void GameManager::SetBossObject(engine::GameObject* boss) { hub.sBossObject = boss; }
+
+engine::GameObject* GameManager::GetBossObject() { return hub.sBossObject.Get(); }
+
+GameManager::EnemyTable& GameManager::GetEnemyObjectArray() { return hub.enemyObject; }
+
+void GameManager::AddDeathEnemyCount() {
+  if (hub.enemyDeathCount < INT_MAX) ++hub.enemyDeathCount;
+}
+
+int GameManager::GetDeathEnemyCount() { return hub.enemyDeathCount; }
+
+void GameManager::SetEnemyGeneratorClass(EnemyGenerator* generator) { hub.enemyGeneratorClass = generator; }
+
+EnemyGenerator* GameManager::GetEnemyGenerator() { return hub.enemyGeneratorClass.Get(); }
+
+int GameManager::GetEnemyTableNumber() {
+  if (!hub.enemyGeneratorClass) {
+    engine::Debug::LogWarning("GameManager: no enemy generator for the table number");
+    return 0;
+  }
+  return hub.enemyGeneratorClass->GetTableNumber();
+}
+
+int GameManager::GetBossType() {
+  if (!hub.enemyGeneratorClass) {
+    engine::Debug::LogWarning("GameManager: no enemy generator for the boss type");
+    return 0;
+  }
+  return hub.enemyGeneratorClass->GetBossType();
+}
+
+void GameManager::WaitEnemyGenerator() {
+  if (hub.enemyGeneratorClass) hub.enemyGeneratorClass->WaitGenerator();
+}
+
+// --- player and camera ---
+
+PlayerController* GameManager::GetPlayerController() { return hub.refPlayerController.Get(); }
+
+engine::Transform* GameManager::GetPlayerTransform() {
+  engine::GameObject* player = hub.refPlayerObject.Get();
+  return player ? &player->transform() : nullptr;
+}
+
+void GameManager::SetCameraObject(engine::GameObject* camera) { hub.sCameraObject = camera; }
+
+engine::GameObject* GameManager::GetCameraObject() { return hub.sCameraObject.Get(); }
+
+void GameManager::ChangeUnion() {
+  if (hub.refPlayerController) hub.refPlayerController->ChangeUnion();
+}
+
+void GameManager::ChangeWeapon() {
+  if (hub.refPlayerController) hub.refPlayerController->ChangeWeapon();
+}
+
+// --- experience, score and continue ---
+
+void GameManager::AddExperience(int source) {
+  if (hub.nowSceneName == kEventScene) return;
+  if (source < EXP::ZAKO || source >= EXP::MAX) {
+    engine::Debug::LogError("GameManager: no experience source " + std::to_string(source));
+    return;
+  }
+  int amount = -CONTINUE_EXP;
+  if (source != EXP::CONTINUE) {
+    const int level = ClampLevel(GetGameLevel());
+    amount = hub.gameLoopCount == 1 ? exp_point[level][source] : exp_point_loop[level][source];
+  }
+  if (source == EXP::ZAKO || source == EXP::MIDDLE) pame_interface::popup_set_exp_disp(amount);
+  hub.sExp = ClampCounter(static_cast<long long>(hub.sExp) + amount);
+  if (amount > 0) hub.totalExp = ClampCounter(static_cast<long long>(hub.totalExp) + amount);
+}
+
+int GameManager::GetExp() { return hub.sExp; }
+
+int GameManager::GetTotalExp() { return hub.totalExp; }
+
+bool GameManager::IsContinue() { return hub.sExp >= CONTINUE_EXP; }
+
+int GameManager::GetScore() { return Score::GetScore(); }
+
+int GameManager::GetTotalScore() {
+  const int level = hub.sGameLevel;
+  const int bonus = level >= 0 && level < kLevels ? shieldBonus[level] : 0;
+  long long lives = 0;
+  for (int life : hub.playerLife) lives += life;
+  return ClampToInt(static_cast<long long>(Score::GetScore()) + lives * bonus);
+}
+
+void GameManager::Continue() {
+  if (hub.refPlayerController) hub.refPlayerController->Continue();
+  hub.playerInvalidTime = 2.0f;
+  AddExperience(EXP::CONTINUE);
+  Score::AddScore(-Score::GetScore());
+}
+
+// --- events ---
+
+void GameManager::SetEvent(int event) {
+  SetStageNumber(STAGE_NUMBER::STAGE_1);
+  using Mission = EventBase::EVENT_MISSION;
+  switch (event) {
+    case Mission::EVENT_08: hub.eventClass = std::make_unique<Event08>(); break;
+    case Mission::EVENT_05: hub.eventClass = std::make_unique<Event05>(); break;
+    case Mission::EVENT_02: hub.eventClass = std::make_unique<Event02>(); break;
+    case Mission::EVENT_03: hub.eventClass = std::make_unique<Event03>(); break;
+    case Mission::EVENT_09: hub.eventClass = std::make_unique<Event09>(); break;
+    case Mission::EVENT_10: hub.eventClass = std::make_unique<Event10>(); break;
+    case Mission::EVENT_06: hub.eventClass = std::make_unique<Event06>(); break;
+    case Mission::EVENT_04: hub.eventClass = std::make_unique<Event04>(); break;
+    case Mission::EVENT_07: hub.eventClass = std::make_unique<Event07>(); break;
+    default: hub.eventClass = std::make_unique<Event01>(); break;
+  }
+}
+
+EventBase* GameManager::GetEventClass() { return hub.eventClass.get(); }
+
+const std::vector<int>& GameManager::GetEventEnemyTable() {
+  static const std::vector<int> kNoTable;
+  if (!hub.eventClass) {
+    engine::Debug::LogWarning("GameManager: no event mission for its enemy table");
+    return kNoTable;
+  }
+  return hub.eventClass->GetEventEnemyTable();
+}
+
+// --- end of stage and records ---
+
+void GameManager::Result(bool cleared) {
+  if (hub.refPlayerController) {
+    const std::array<int, PLAYER_TYPE_MAX> order = hub.refPlayerController->GetShipOrder();
+    if (std::all_of(order.begin(), order.end(), IsShip))
+      hub.shipOrder = order;
+    else
+      engine::Debug::LogError("GameManager: ship order with an unknown ship ignored");
+  } else {
+    engine::Debug::LogWarning("GameManager: no player controller; the ship order stays");
+  }
+  hub.playerLifeInit = hub.playerLife;
+  if (hub.nowScene)
+    hub.nowScene->SendMessage("Result", cleared);
+  else
+    engine::Debug::LogWarning("GameManager: no scene object for the result");
+}
+
+void GameManager::SetResultFlag(bool flag) { hub.sGameResult = flag; }
+
+bool GameManager::GetResultFlag() { return hub.sGameResult; }
+
+void GameManager::SetRestartFlag() { hub.isRestart = true; }
+
+int GameManager::GetRecordHighScore() { return hub.recordHighscore; }
+
+int GameManager::GetRecordTotalExp() { return hub.recordTotalExp; }
+
+int GameManager::GetRecordPlayCount() { return hub.recordPlayCount; }
+
+int GameManager::GetRecordStageNumber() { return hub.recordStageNumber; }
+
+int GameManager::GetRecordLoopCount() { return hub.recordLoopCount; }
+
+double GameManager::GetPlayTime() { return hub.playTime; }
+
+// --- per frame ---
+
+void GameManager::Update() {
+  pame_interface::update();
+  const float dt = engine::Time::deltaTime();
+  hub.enemyAttackWaitTime -= dt;
+  hub.playerInvalidTime -= dt;
+  if (hub.isBossAppear) hub.enemyBossAppearTime -= dt;
+  hub.playTime += dt;
+}
+
+void GameManager::DrawGUI() {
+  RefreshLifeGauges();
+  pame_interface::set_gauge(pame_interface::GAUGE::CHARGE, PlayerController::GetChargePercent());
+  pame_interface::update_score(Score::GetScore());
+  pame_interface::update_exp(hub.sExp);
+  if (hub.isBossAppear) {
+    pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_TIME, true);
+    pame_interface::update_time(WholeSeconds(hub.enemyBossAppearTime));
+  } else if (hub.nowSceneName == kEventScene) {
+    if (hub.eventClass) pame_interface::update_time(WholeSeconds(hub.eventClass->GetTimer()));
+  } else {
+    pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_TIME, false);
+  }
+  if (hub.refPlayerController) hub.refPlayerController->DrawGUI();
+}
+
+// --- run reset, stage set-up, save and load ---
+
+void GameManager::TitleInit() {
+  hub.isDebugMuteki = false;
+  hub.nowStageNumber = STAGE_NUMBER::STAGE_1;
+  hub.gameLoopCount = 1;
+  hub.isRestart = false;
+  hub.playCount = 1;
+  SetWeapon(0);
+  hub.playerLife = {PLAYER_LIFE_INIT, 0, 0};
+  hub.playerLifeInit = {PLAYER_LIFE_INIT, 0, 0};
+  hub.hasPlayerLife = true;
+  hub.shipOrder = {0, 1, 2};
+
+  PlayerData* data = PlayerData::GetInstance();
+  const int config = data->Get(Key::CONFIG_PARAM);
+  SetControllerType((config & PlayerData::CONFIG_VIRTUAL_PAD_MASK) != 0 ? 1 : 0);
+  // The settings screen offers levels 0..10; a broken save must not push the volume past full.
+  const int soundLevel = std::min(config & PlayerData::CONFIG_SOUND_LEVEL, 10);
+  MySound::sVolume = static_cast<float>(soundLevel * 100) / 1000.0f;
+
+  SetGameLevel(data->Get(Key::CONFIG_LEVEL));
+  hub.recordHighscore = data->Get(StatusSlot(Key::STATUS_0_HISCORE, hub.sGameLevel));
+  hub.recordTotalExp = data->Get(Key::TOTAL_EXP);
+  long long playCount = 0;
+  for (int level = 0; level < kLevels; ++level) playCount += data->Get(Key::STATUS_0_TIMES + level);
+  hub.recordPlayCount = ClampToInt(playCount);
+  Score::Init();
+}
+
+void GameManager::Init(engine::GameObject* player) {
+  hub.nowSceneName = engine::SceneManager::GetActiveSceneName();
+  if (!hub.isRestart) ChangeSkyBox(engine::Random::Range(0, kSkyBoxCount));
+  hub.isRestart = false;
+
+  hub.fadeScript.Reset();
+  hub.fadePrefab = engine::Resources::Load<engine::Prefab>(FadePrefab::kTemplateName);
+  if (engine::GameObject* flash = engine::Instantiate(hub.fadePrefab))
+    hub.fadeScript = flash->GetComponent<FadePrefab>();
+  if (hub.fadeScript)
+    hub.fadeScript->SetDestroy(false);
+  else
+    engine::Debug::LogWarning("GameManager: no FadePrefab overlay; damage flashes are skipped");
+
+  hub.playTime = 0;
+  hub.enemyDeathCount = 0;
+  hub.totalExp = 0;
+  hub.isPlayerInvalid = false;
+  hub.refPlayerObject = player;
+  hub.refPlayerController = player ? player->GetComponent<PlayerController>() : nullptr;
+  if (!hub.refPlayerController) engine::Debug::LogError("GameManager: the player object has no PlayerController");
+  hub.playerInvalidTime = 0;
+
+  if (!hub.hasPlayerLife) {
+    hub.playerLifeInit = {PLAYER_LIFE_INIT, 0, 0};
+    hub.shipOrder = {0, 1, 2};
+    hub.hasPlayerLife = true;
+  }
+  hub.playerLife = hub.playerLifeInit;
+
+  hub.enemyAttackWaitTime = 0;
+  hub.enemyBossAppearTime = -1;
+  hub.isBossAppear = false;
+  hub.enemyObject = EnemyTable{};
+
+  if (hub.nowStageNumber == STAGE_NUMBER::STAGE_1 || !hub.hasExBossType) {
+    for (int i = 0; i < 3; ++i) {
+      int type = 0;
+      do {
+        type = engine::Random::Range(0, kBossTypeCount);
+      } while (std::find(hub.exBossType.begin(), hub.exBossType.begin() + i, type) != hub.exBossType.begin() + i);
+      hub.exBossType[i] = type;
+    }
+    hub.hasExBossType = true;
+  }
+
+  // The wave-laser angle table, the enemy shot templates and the shots' player controller are set
+  // up here too once those classes exist.
+  ChangeColonyColor();
+
+  PlayerData* data = PlayerData::GetInstance();
+  hub.releaseStageNumber |= kNormalStageBits;
+  const int savedTotalExp = data->Get(Key::TOTAL_EXP);
+  for (int i = 0; i < 3; ++i)
+    if (savedTotalExp >= kReleaseExp[i]) ReleaseStageNumber(STAGE_NUMBER::EX_STAGE_9 + i);
+
+  hub.sExp = ClampCounter(data->Get(Key::EXP));
+  hub.recordHighscore = data->Get(StatusSlot(Key::STATUS_0_HISCORE, hub.sGameLevel));
+  hub.recordTotalExp = savedTotalExp;
+  hub.recordStageNumber = data->Get(StatusSlot(Key::STATUS_0_STAGE, hub.sGameLevel));
+  hub.recordLoopCount = data->Get(StatusSlot(Key::STATUS_0_LOOP, hub.sGameLevel));
+
+  hub.enemyDeathCount = 0;
+  if (hub.nowSceneName != kEventScene) hub.eventClass.reset();
+
+  pame_interface::init();
+  pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_BOM, false);
+  pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_TIME, false);
+  pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_CHARGE, false);
+  RefreshLifeGauges();
+  pame_interface::update_exp(hub.sExp);
+}
+
+// The sky pictures, the colony colouring and the result save are completed later.
+void GameManager::ChangeSkyBox(int /*change*/) {}
+
+void GameManager::ChangeColonyColor() {}
+
+void GameManager::Save() {}
+
+void GameManager::Load() { PlayerData::GetInstance()->Load(); }
+
+void GameManager::Reset() { hub = HubState{}; }
+
+}  // namespace game

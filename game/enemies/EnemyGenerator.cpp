@@ -1,0 +1,7 @@
+#include "game/enemies/EnemyGenerator.h"
+
+namespace game {
+
+void EnemyGenerator::WaitGenerator() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/events/Event02.h"
+
+namespace game {
+
+Event02::Event02() = default;
+
+}  // namespace game

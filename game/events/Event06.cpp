@@ -1,0 +1,7 @@
+#include "game/events/Event06.h"
+
+namespace game {
+
+Event06::Event06() = default;
+
+}  // namespace game

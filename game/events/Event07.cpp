@@ -1,0 +1,7 @@
+#include "game/events/Event07.h"
+
+namespace game {
+
+Event07::Event07() = default;
+
+}  // namespace game

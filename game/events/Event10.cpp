@@ -1,0 +1,7 @@
+#include "game/events/Event10.h"
+
+namespace game {
+
+Event10::Event10() = default;
+
+}  // namespace game

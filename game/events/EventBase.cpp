@@ -1,0 +1,1 @@
+#include "game/events/EventBase.h"

@@ -1,0 +1,10 @@
+#include "game/screens/Title.h"
+
+namespace game {
+
+void Title::DrawGUI() {
+  BaseScene::DrawGUI();
+  DrawSceneName();
+}
+
+}  // namespace game
