@@ -11,6 +11,14 @@ namespace engine {
 class Texture {
  public:
   Texture(int width, int height, std::string name = {});
+  // An uploaded texture hands its GL name back to the renderer when it dies. A copy (or a
+  // moved-to texture) is a new picture: it starts not uploaded.
+  ~Texture();
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
+  Texture(Texture&& other) noexcept;
+  Texture& operator=(Texture&& other) noexcept;
+
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
@@ -32,6 +40,7 @@ class Texture {
   std::string name_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
+  bool warnedOutOfRange_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Window;
+
+// Joins the frame loop, the renderer and the GUI: clears the frame, runs the GUI pass around the
+// behaviours' OnGUI calls, draws what it produced and presents. With a window it also pumps the
+// window's events at the start of the frame. It lives with the GUI because the GUI builds on
+// the renderer, not the other way round.
+class RenderSystem : public EngineSystem {
+ public:
+  // A null renderer argument gets a NullRenderer. The window, when given, must outlive this.
+  explicit RenderSystem(std::unique_ptr<Renderer> renderer, Window* window = nullptr);
+
+  Renderer& renderer() const { return *renderer_; }
+  Window* window() const { return window_; }
+  // Where the window's input events go (the input feed).
+  void SetInputHandler(std::function<void(const SDL_Event&)> handler) { onInput_ = std::move(handler); }
+  void SetClearColor(Color c) { clear_ = c; }
+  // Writes the next finished frame to a PNG (once).
+  void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+  // Result of the last screenshot written: true when it was written.
+  bool lastScreenshotWritten() const { return lastScreenshotWritten_; }
+
+  void PlatformEvents() override;
+  void Render() override;
+  void BeginGui() override;
+  void BeforeGuiCall() override;
+  void EndGui() override;
+
+ private:
+  std::unique_ptr<Renderer> renderer_;
+  Window* window_;
+  std::function<void(const SDL_Event&)> onInput_;
+  Color clear_ = Color::Black();
+  std::string screenshotPath_;
+  bool lastScreenshotWritten_ = false;
+  bool frameOpen_ = false;
+};
+
+}  // namespace engine

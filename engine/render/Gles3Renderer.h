@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// OpenGL ES 3.0 backend. Needs a current GL ES 3 context (see Window) for its whole life.
+// Every frame is drawn into an offscreen framebuffer of the frame's size, so ReadPixels reads
+// the same picture with or without a window; with a window, EndFrame copies it to the window's
+// framebuffer (the caller then swaps).
+class Gles3Renderer : public Renderer {
+ public:
+  // Null, with a logged reason, when there is no usable context or the shaders fail.
+  static std::unique_ptr<Gles3Renderer> Create(bool copyToWindow);
+  ~Gles3Renderer() override;
+  Gles3Renderer(const Gles3Renderer&) = delete;
+  Gles3Renderer& operator=(const Gles3Renderer&) = delete;
+
+  void BeginFrame(int width, int height, Color clear) override;
+  void DrawGui(const std::vector<GuiQuad>& quads) override;
+  void EndFrame() override;
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+
+  // Draw calls issued in the last finished frame (consecutive quads sharing a texture share one).
+  int lastFrameDrawCalls() const { return lastDrawCalls_; }
+
+ private:
+  explicit Gles3Renderer(bool copyToWindow);
+  bool Init();
+  bool EnsureFramebuffer(int width, int height);
+  void ReleaseFramebuffer();
+  void DeleteReleasedTextures();
+  uint32_t Bind(const Texture* texture);
+  uint32_t Upload(const Texture& texture);
+  void WarnOnce(const std::string& key, const std::string& text);
+
+  struct TextureRecord {
+    const Texture* owner;
+    int width, height;
+    bool nearest;
+  };
+
+  bool copyToWindow_;
+  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, whiteTexture_ = 0;
+  int screenUniform_ = -1, samplerUniform_ = -1;
+  int maxTextureSize_ = 0, maxFramebufferSize_ = 0;
+  uint32_t framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+  int fbWidth_ = 0, fbHeight_ = 0;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  bool inFrame_ = false, hasFinishedFrame_ = false;
+  int drawCalls_ = 0, lastDrawCalls_ = 0;
+  std::vector<float> vertices_;
+  size_t vboCapacity_ = 0;
+  // Names this renderer made, with the texture each belongs to: a name from another context or a
+  // copied texture is caught and uploaded anew.
+  std::unordered_map<uint32_t, TextureRecord> textures_;
+  std::set<std::string> warned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/render/GpuReleaseQueue.h"
+
+namespace engine {
+namespace {
+// Larger than any screen or atlas the game makes; keeps a bad size from asking for gigabytes.
+constexpr int kMaxSide = 8192;
+
+int CheckSide(int side, const std::string& name) {
+  if (side >= 0 && side <= kMaxSide) return side;
+  Debug::LogError("Texture '" + name + "': bad size " + std::to_string(side) + ", made empty");
+  return 0;
+}
+
+uint8_t ToByte(float v) {
+  if (!(v > 0.0f)) return 0;  // also NaN
+  if (v >= 1.0f) return 255;
+  return static_cast<uint8_t>(std::lround(v * 255.0f));
+}
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(CheckSide(width, name)), height_(CheckSide(height, name)), name_(std::move(name)) {
+  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+}
+
+Texture::~Texture() { GpuReleaseQueue::Push(gpuHandle, this); }
+
+Texture::Texture(const Texture& other)
+    : filterNearest(other.filterNearest),
+      width_(other.width_),
+      height_(other.height_),
+      name_(other.name_),
+      pixels_(other.pixels_),
+      version_(other.version_) {}
+
+Texture& Texture::operator=(const Texture& other) {
+  if (this == &other) return *this;
+  Texture copy(other);
+  return *this = std::move(copy);
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : filterNearest(other.filterNearest),
+      width_(other.width_),
+      height_(other.height_),
+      name_(std::move(other.name_)),
+      pixels_(std::move(other.pixels_)),
+      version_(other.version_) {
+  // The source keeps its GL name (released when it dies) but no longer its pixels.
+  other.width_ = other.height_ = 0;
+  other.MarkDirty();
+}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+  if (this == &other) return *this;
+  GpuReleaseQueue::Push(gpuHandle, this);
+  gpuHandle = 0;
+  gpuVersion = 0;
+  filterNearest = other.filterNearest;
+  width_ = other.width_;
+  height_ = other.height_;
+  name_ = std::move(other.name_);
+  pixels_ = std::move(other.pixels_);
+  version_ = other.version_ + 1;
+  warnedOutOfRange_ = false;
+  other.width_ = other.height_ = 0;
+  other.pixels_.clear();
+  other.MarkDirty();
+  return *this;
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    if (!warnedOutOfRange_) {
+      warnedOutOfRange_ = true;
+      Debug::LogWarning("Texture '" + name_ + "': SetPixel(" + std::to_string(x) + ", " +
+                        std::to_string(y) + ") outside " + std::to_string(width_) + "x" +
+                        std::to_string(height_) + ", ignored");
+    }
+    return;
+  }
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  pixels_[i] = ToByte(c.r);
+  pixels_[i + 1] = ToByte(c.g);
+  pixels_[i + 2] = ToByte(c.b);
+  pixels_[i + 3] = ToByte(c.a);
+  MarkDirty();
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
+}
+
+}  // namespace engine

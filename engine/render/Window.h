@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+// How an offscreen window gets its GL context. Auto tries them in this order.
+enum class OffscreenMethod {
+  Auto,
+  SdlOffscreenDriver,  // SDL's "offscreen" video driver (EGL underneath)
+  DirectEgl,           // an EGL context of our own, surfaceless (no SDL video at all)
+  HiddenWindow,        // a normal window never shown (needs a display)
+};
+
+struct WindowOptions {
+  std::string title = "Game";
+  int width = 540;
+  int height = 960;
+  bool offscreen = false;  // no visible window: for screenshots and CI
+  OffscreenMethod offscreenMethod = OffscreenMethod::Auto;
+  bool vsync = true;
+};
+
+// The game's window with its OpenGL ES 3.0 context, current on the creating thread. Sets the
+// Screen size. The renderer draws into its own framebuffer, so an offscreen window only has to
+// provide a context.
+class Window {
+ public:
+  // Null, with a logged reason, when no context can be made.
+  static std::unique_ptr<Window> Create(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Polls events: input events go to onInput, app events are handled here (quit, focus, pause,
+  // resize).
+  void PumpEvents(const std::function<void(const SDL_Event&)>& onInput);
+  // Shows the frame (no-op offscreen).
+  void Present();
+
+  bool offscreen() const { return offscreen_; }
+  OffscreenMethod method() const { return method_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Window* sdlWindow() const { return window_; }
+
+  // Handles one event as PumpEvents would (also for events made by tests).
+  void HandleEvent(const SDL_Event& event, const std::function<void(const SDL_Event&)>& onInput);
+
+ private:
+  Window() = default;
+  bool CreateSdl(const WindowOptions& options, const char* driver, bool hidden);
+  bool CreateEgl(const WindowOptions& options);
+  void SetPaused(bool paused);
+  void UpdateSize();
+
+  SDL_Window* window_ = nullptr;
+  void* glContext_ = nullptr;  // SDL_GLContext
+  bool sdlVideo_ = false, sdlEvents_ = false;
+  // Direct EGL
+  void* eglDisplay_ = nullptr;
+  void* eglContext_ = nullptr;
+  void* eglSurface_ = nullptr;
+  bool offscreen_ = false;
+  OffscreenMethod method_ = OffscreenMethod::Auto;
+  int width_ = 0, height_ = 0;
+  bool paused_ = false;
+};
+
+}  // namespace engine

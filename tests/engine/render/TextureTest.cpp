@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+TEST(TextureTest, PixelsAreStoredTopRowFirstAsRgba8) {
+  Texture t(3, 2, "t");
+  t.SetPixel(2, 0, Color(1, 0, 0, 1));      // top row, last column
+  t.SetPixel(0, 1, Color(0, 0.5f, 1, 0.25f));  // bottom row, first column
+  const std::vector<uint8_t>& p = t.pixels();
+  ASSERT_EQ(p.size(), 3u * 2u * 4u);
+  EXPECT_EQ((std::vector<uint8_t>{p[8], p[9], p[10], p[11]}), (std::vector<uint8_t>{255, 0, 0, 255}));
+  EXPECT_EQ((std::vector<uint8_t>{p[12], p[13], p[14], p[15]}), (std::vector<uint8_t>{0, 128, 255, 64}));
+  Color c = t.GetPixel(0, 1);
+  EXPECT_NEAR(c.g, 128 / 255.0f, 1e-6);
+  EXPECT_NEAR(c.a, 64 / 255.0f, 1e-6);
+}
+
+TEST(TextureTest, ChannelsOutsideZeroToOneAreClamped) {
+  Texture t(1, 1);
+  t.SetPixel(0, 0, Color(2.0f, -1.0f, std::nanf(""), 1.5f));
+  EXPECT_EQ(t.GetPixel(0, 0), Color(1, 0, 0, 1));
+}
+
+TEST(TextureTest, WritesBumpTheVersionSoTheRendererReuploads) {
+  Texture t(2, 2);
+  uint64_t v = t.version();
+  t.SetPixel(1, 1, Color::White());
+  EXPECT_GT(t.version(), v);
+  v = t.version();
+  t.mutablePixels()[0] = 7;
+  EXPECT_GT(t.version(), v);
+}
+
+TEST(TextureTest, OutOfRangeAccessIsIgnoredAndLoggedOnce) {
+  LogRecorder log;
+  Texture t(2, 2, "small");
+  std::vector<uint8_t> before = t.pixels();
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {1000000, 1000000}})
+    t.SetPixel(x, y, Color::White());
+  EXPECT_EQ(t.pixels(), before);
+  EXPECT_EQ(log.Count("small"), 1);
+  EXPECT_EQ(t.GetPixel(5, 5), Color::Clear());
+}
+
+TEST(TextureTest, BadSizesBecomeSafeOnes) {
+  LogRecorder log;
+  Texture negative(-4, 3, "neg");
+  EXPECT_EQ(negative.width(), 0);
+  EXPECT_TRUE(negative.pixels().empty());
+  Texture huge(1 << 20, 16, "huge");
+  EXPECT_EQ(huge.width(), 0);
+  EXPECT_EQ(huge.height(), 0);
+  EXPECT_TRUE(huge.pixels().empty());
+  EXPECT_TRUE(log.Contains("neg"));
+  EXPECT_TRUE(log.Contains("huge"));
+}
+
+TEST(TextureTest, ACopyIsANewPictureNotYetUploaded) {
+  Texture original(2, 2, "o");
+  original.SetPixel(0, 0, Color(1, 0, 0, 1));
+  original.filterNearest = true;
+  original.gpuHandle = 42;  // as if uploaded
+  original.gpuVersion = original.version();
+
+  Texture copy(original);
+  EXPECT_EQ(copy.gpuHandle, 0u);
+  EXPECT_EQ(copy.pixels(), original.pixels());
+  EXPECT_TRUE(copy.filterNearest);
+
+  Texture assigned(1, 1);
+  assigned = original;
+  EXPECT_EQ(assigned.gpuHandle, 0u);
+  EXPECT_EQ(assigned.width(), 2);
+
+  Texture moved(std::move(original));
+  EXPECT_EQ(moved.gpuHandle, 0u);
+  EXPECT_EQ(moved.GetPixel(0, 0), Color(1, 0, 0, 1));
+  original.gpuHandle = 0;  // nothing to release in this test
+}
+
+}  // namespace
+}  // namespace engine
