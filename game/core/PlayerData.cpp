@@ -101,8 +101,11 @@ std::string PlayerData::GetPath() {
   while (internal.size() > 1 && internal.back() == '/') internal.pop_back();
   const std::size_t cut = internal.find_last_of('/');
   // The save file lives beside the files folder, in the data folder itself.
-  std::string folder = cut == std::string::npos ? std::string() : internal.substr(0, cut);
-  if (cut == 0) folder = "/";
+  std::string folder;
+  if (cut == 0)
+    folder.push_back('/');
+  else if (cut != std::string::npos)
+    folder = internal.substr(0, cut);
   engine::Debug::Log("GetSaveInternalPath: " + folder);
   if (folder.empty()) return {};
   return folder.back() == '/' ? folder : folder + "/";
