@@ -14,7 +14,7 @@ bool ParseNumber(const char* text, uint64_t& out) {
 
 const char* AppUsage() {
   return "usage: orvane [--headless | --offscreen] [--frames N] [--seed S] [--data-dir DIR]\n"
-         "              [--input FILE] [--screenshot FILE] [--log]\n";
+         "              [--input FILE] [--screenshot FILE] [--scene NAME] [--log]\n";
 }
 
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -49,6 +49,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
     else if (flag == "--data-dir") ok = value(out.dataDir);
     else if (flag == "--input") ok = value(out.inputFile);
     else if (flag == "--screenshot") ok = value(out.screenshotFile);
+    else if (flag == "--scene") ok = value(out.scene);
     else {
       error = "unknown flag: " + flag;
       return false;

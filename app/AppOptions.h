@@ -14,6 +14,7 @@ struct AppOptions {
   std::string dataDir;
   std::string inputFile;
   std::string screenshotFile;
+  std::string scene;  // the scene to go to once the start scene has loaded the save
   bool log = false;
   bool help = false;
 

@@ -20,6 +20,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "game/core/Logo.h"
 
 namespace app {
 namespace {
@@ -109,6 +110,14 @@ int RunGame(const AppOptions& options) {
   world.AddSystem(std::make_unique<engine::RenderSystem>(std::move(renderer)));
 
   content::RegisterAll();
+  if (!options.scene.empty()) {
+    if (!engine::SceneManager::HasScene(options.scene)) {
+      engine::Debug::EnableStdout(true);
+      engine::Debug::LogError("no scene named \"" + options.scene + "\"");
+      return 2;
+    }
+    game::Logo::SetFirstScene(options.scene);
+  }
   world.LoadSceneNow(engine::SceneManager::StartScene());
 
   uint64_t frames = 0;

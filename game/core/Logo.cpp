@@ -16,7 +16,13 @@ void Logo::Init() {
   GameManager::Load();
 }
 
-void Logo::UpdatePlay() { StartChangeScene("title"); }
+std::string Logo::firstScene = "title";
+
+void Logo::UpdatePlay() { StartChangeScene(firstScene); }
+
+void Logo::SetFirstScene(const std::string& scene) { firstScene = scene.empty() ? "title" : scene; }
+const std::string& Logo::GetFirstScene() { return firstScene; }
+void Logo::Reset() { firstScene = "title"; }
 
 void Logo::DrawGUI() {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 #include "game/core/OrvaneBaseScene.h"
 
@@ -10,6 +11,14 @@ class Logo : public OrvaneBaseScene {
   void Init() override;
   void UpdatePlay() override;
   void DrawGUI() override;
+
+  // The scene the start scene goes on to: "title", or another one for development runs.
+  static void SetFirstScene(const std::string& scene);
+  static const std::string& GetFirstScene();
+  static void Reset();
+
+ private:
+  static std::string firstScene;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   app::AppOptions o;
   std::string error;
   ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "D", "--input", "in.txt",
-                     "--screenshot", "t.png", "--log"},
+                     "--screenshot", "t.png", "--scene", "play", "--log"},
                     o, error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -22,6 +22,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.dataDir, "D");
   EXPECT_EQ(o.inputFile, "in.txt");
   EXPECT_EQ(o.screenshotFile, "t.png");
+  EXPECT_EQ(o.scene, "play");
   EXPECT_TRUE(o.log);
   EXPECT_TRUE(o.FixedClock());
 }

@@ -85,6 +85,13 @@ TEST_F(AppRun, OffscreenScreenshotShowsTheTitleAfterTheFadeIn) {
   EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
+TEST_F(AppRun, SceneFlagGoesOnToTheNamedSceneAfterTheStartScene) {
+  RunResult r = RunOrvane("--headless --frames 60 --data-dir " + dir + " --scene title --log");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_LT(r.out.find("scene: logo"), r.out.find("scene: title"));
+  EXPECT_EQ(RunOrvane("--headless --frames 1 --data-dir " + dir + " --scene nowhere").exitCode, 2);
+}
+
 TEST_F(AppRun, BadFlagsExitWithUsage) {
   RunResult r = RunOrvane("--frames nope");
   EXPECT_EQ(r.exitCode, 2);

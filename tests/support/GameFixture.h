@@ -6,6 +6,7 @@
 #include "game/core/FPS.h"
 #include "game/core/Fade.h"
 #include "game/core/GameManager.h"
+#include "game/core/Logo.h"
 #include "game/core/MyInput.h"
 #include "game/core/MySound.h"
 #include "game/core/PlayerData.h"
@@ -29,6 +30,7 @@ inline void ResetGameState() {
   game::TextureManager::Reset();
   game::FPS::Reset();
   game::BaseScene::Reset();
+  game::Logo::Reset();
   game::MySound::Reset();
   game::GameCenterManagerAndroid::Reset();
   game::pame_equipment::Reset();
