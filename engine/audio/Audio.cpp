@@ -6,6 +6,7 @@ std::unique_ptr<AudioBackend>& Current() {
   static std::unique_ptr<AudioBackend> backend;
   return backend;
 }
+uint64_t generation = 0;
 }  // namespace
 
 AudioBackend& Audio::Backend() {
@@ -15,8 +16,12 @@ AudioBackend& Audio::Backend() {
 }
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
-  // Null goes back to a fresh recorder, so Backend() always has something to talk to.
+  // Null goes back to a fresh recorder, so Backend() always has something to talk to. Either way
+  // the ids handed out so far are stale.
+  ++generation;
   Current() = std::move(backend);
 }
+
+uint64_t Audio::Generation() { return generation; }
 
 }  // namespace engine

@@ -90,5 +90,54 @@ TEST(RecordingAudioBackendTest, UnknownClipsAndVoicesAreHarmless) {
   EXPECT_EQ(audio.Events()[1].clip, "");
 }
 
+TEST(RecordingAudioBackendTest, AnswersWhatPlayedAndWhatPlaysNow) {
+  RecordingAudioBackend audio;
+  const int bgm1 = audio.LoadClip(Clip("bgm1"));
+  const int bgm2 = audio.LoadClip(Clip("bgm2"));
+  const int shot = audio.LoadClip(Clip("shot"));
+  const int boom = audio.LoadClip(Clip("boom"));
+
+  const int music = audio.Play(bgm1, 0.5f, true);
+  audio.Play(shot, 1.0f, false);
+  const int at = audio.PlayAt(boom, 0.25f, Vector3(1.0f, 0.0f, -2.0f));
+  audio.Play(99, 1.0f, false);  // failed plays are no one-shots
+  EXPECT_EQ(audio.OneShots(), (std::vector<std::string>{"shot", "boom"}));
+  EXPECT_EQ(audio.PointOneShots(), std::vector<std::string>{"boom"});
+  EXPECT_EQ(audio.CurrentLoop(), "bgm1");
+  EXPECT_EQ(audio.PlayCount("shot"), 1);
+  EXPECT_EQ(audio.PlayCount("nothing"), 0);
+
+  const AudioEvent& point = audio.Events()[6];
+  EXPECT_TRUE(point.atPoint);
+  EXPECT_FALSE(point.loop) << "a sound at a point never loops";
+  EXPECT_EQ(point.position, Vector3(1.0f, 0.0f, -2.0f));
+  ASSERT_NE(audio.FindVoice(at), nullptr);
+  EXPECT_EQ(audio.FindVoice(at)->position, Vector3(1.0f, 0.0f, -2.0f));
+  EXPECT_EQ(audio.FindVoice(0), nullptr);
+
+  // The latest loop that still plays is the music; stopping it uncovers nothing else.
+  const int boss = audio.Play(bgm2, 1.0f, true);
+  EXPECT_EQ(audio.CurrentLoop(), "bgm2");
+  audio.Stop(boss);
+  EXPECT_EQ(audio.CurrentLoop(), "bgm1");
+  audio.Stop(music);
+  EXPECT_EQ(audio.CurrentLoop(), "");
+
+  audio.SetVolume(at, 0.75f);
+  EXPECT_FLOAT_EQ(audio.VolumeOf(at), 0.75f);
+  EXPECT_FLOAT_EQ(audio.VolumeOf(42), 0.0f);
+
+  // Events clear; the voices stay as they are.
+  audio.ClearEvents();
+  EXPECT_TRUE(audio.OneShots().empty());
+  EXPECT_EQ(audio.PlayingClips(), (std::vector<std::string>{"shot", "boom"}));
+  const int again = audio.Play(bgm1, 1.0f, true);
+  audio.FinishOneShots();
+  EXPECT_EQ(audio.PlayingClips(), std::vector<std::string>{"bgm1"}) << "the loop plays on";
+  EXPECT_TRUE(audio.IsClipPlaying("bgm1"));
+  EXPECT_FALSE(audio.IsClipPlaying("shot"));
+  EXPECT_TRUE(audio.IsPlaying(again));
+}
+
 }  // namespace
 }  // namespace engine
