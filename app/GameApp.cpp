@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -107,6 +108,7 @@ int RunGame(const AppOptions& options) {
     world.AddSystem(std::make_unique<engine::ScriptedInputSystem>(std::move(script)));
   }
   world.AddSystem(std::make_unique<engine::InputSystem>());
+  world.AddSystem(std::make_unique<engine::AnimationSystem>());
   world.AddSystem(std::make_unique<engine::RenderSystem>(std::move(renderer)));
 
   content::RegisterAll();

@@ -13,6 +13,7 @@ namespace engine {
 // any number of one-shots over it. Its voices stop when it is disabled, deactivated or destroyed.
 class AudioSource : public Behaviour {
  public:
+  bool IsScript() const override { return false; }
   // Tracked one-shots per source; the oldest is forgotten beyond this (more than a mixer has
   // channels, so on a real device nothing audible escapes Stop).
   static constexpr size_t kMaxOneShots = 256;

@@ -101,6 +101,9 @@ class Component : public Object {
 class Behaviour : public Component {
  public:
   bool IsBehaviour() const final { return true; }
+  // True for the game's own behaviours ("scripts"); the engine's behaviours (clip players, audio
+  // sources) answer false, so a scene freeze that switches off every script leaves them running.
+  virtual bool IsScript() const { return true; }
 
   bool enabled() const { return enabled_; }
   // Disabling stops Update, LateUpdate and OnGUI, nothing else; routines go on.

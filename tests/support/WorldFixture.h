@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -46,6 +47,7 @@ class WorldFixture : public ::testing::Test {
     world = std::make_unique<engine::World>();
     script = &world->AddSystem(std::make_unique<engine::ScriptedInputSystem>())->script();
     world->AddSystem(std::make_unique<engine::InputSystem>());
+    world->AddSystem(std::make_unique<engine::AnimationSystem>());
     auto nullRenderer = std::make_unique<engine::NullRenderer>();
     renderer = nullRenderer.get();
     world->AddSystem(std::make_unique<engine::RenderSystem>(std::move(nullRenderer)));
