@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -108,6 +109,7 @@ int RunGame(const AppOptions& options) {
     world.AddSystem(std::make_unique<engine::ScriptedInputSystem>(std::move(script)));
   }
   world.AddSystem(std::make_unique<engine::InputSystem>());
+  world.AddSystem(std::make_unique<engine::PhysicsSystem>());
   world.AddSystem(std::make_unique<engine::AnimationSystem>());
   world.AddSystem(std::make_unique<engine::RenderSystem>(std::move(renderer)));
 

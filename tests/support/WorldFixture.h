@@ -9,6 +9,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -41,12 +43,14 @@ class WorldFixture : public ::testing::Test {
     engine::Screen::SetSize(540, 960);
     engine::Input::Reset();
     engine::GUI::Reset();
+    engine::Physics::Reset();
     auto audioBackend = std::make_unique<engine::RecordingAudioBackend>();
     audio = audioBackend.get();
     engine::Audio::SetBackend(std::move(audioBackend));
     world = std::make_unique<engine::World>();
     script = &world->AddSystem(std::make_unique<engine::ScriptedInputSystem>())->script();
     world->AddSystem(std::make_unique<engine::InputSystem>());
+    world->AddSystem(std::make_unique<engine::PhysicsSystem>());
     world->AddSystem(std::make_unique<engine::AnimationSystem>());
     auto nullRenderer = std::make_unique<engine::NullRenderer>();
     renderer = nullRenderer.get();
