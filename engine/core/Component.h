@@ -51,6 +51,11 @@ class Component : public Object {
 
   // True for behaviours: components that can be switched on and off and get per-frame calls.
   virtual bool IsBehaviour() const { return false; }
+  // Components with an enabled flag (behaviours, renderers, colliders) answer true and let the
+  // flag be read and set through these, so a whole hierarchy can be switched off and restored.
+  virtual bool HasEnabledFlag() const { return false; }
+  virtual bool GetEnabledFlag() const { return true; }
+  virtual void SetEnabledFlag(bool /*on*/) {}
   uint64_t creationIndex() const { return creationIndex_; }
   // Human-readable type name used in logs and for find-by-type diagnostics.
   std::string TypeName() const;
@@ -101,6 +106,9 @@ class Component : public Object {
 class Behaviour : public Component {
  public:
   bool IsBehaviour() const final { return true; }
+  bool HasEnabledFlag() const override { return true; }
+  bool GetEnabledFlag() const override { return enabled_; }
+  void SetEnabledFlag(bool on) override { setEnabled(on); }
   // True for the game's own behaviours ("scripts"); the engine's behaviours (clip players, audio
   // sources) answer false, so a scene freeze that switches off every script leaves them running.
   virtual bool IsScript() const { return true; }

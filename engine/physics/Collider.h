@@ -17,6 +17,9 @@ class Collider : public Component {
  public:
   ~Collider() override;
 
+  bool HasEnabledFlag() const override { return true; }
+  bool GetEnabledFlag() const override { return enabled(); }
+  void SetEnabledFlag(bool on) override { setEnabled(on); }
   bool enabled() const { return enabled_; }
   // Switching off ends the collider's contacts: OnTriggerExit comes in the next physics phase.
   void setEnabled(bool on);
