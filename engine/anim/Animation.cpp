@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/anim/AnimatedProperties.h"
+#include "engine/core/AnimatedProperties.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ClipTimeline.h"
 #include "engine/core/Debug.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GUI.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 
@@ -24,6 +25,8 @@ void RenderSystem::PlatformEvents() {
 void RenderSystem::Render() {
   renderer_->BeginFrame(Screen::width(), Screen::height(), clear_);
   frameOpen_ = true;
+  SceneRenderer::DrawCameras(*renderer_);
+  if (uiDrawer_) uiDrawer_(*renderer_);
 }
 
 void RenderSystem::BeginGui() { GUI::BeginPass(); }

@@ -12,8 +12,9 @@ namespace engine {
 
 class Window;
 
-// Joins the frame loop, the renderer and the GUI: clears the frame, runs the GUI pass around the
-// behaviours' OnGUI calls, draws what it produced and presents. With a window it also pumps the
+// Joins the frame loop, the renderer and the GUI: clears the frame, draws the 3D cameras by depth,
+// then the UI cameras, then the UI drawer hook, then runs the GUI pass around the behaviours'
+// OnGUI calls, draws what it produced over everything and presents. With a window it also pumps the
 // window's events at the start of the frame. It lives with the GUI because the GUI builds on
 // the renderer, not the other way round.
 class RenderSystem : public EngineSystem {
@@ -26,6 +27,10 @@ class RenderSystem : public EngineSystem {
   // Where the window's input events go (the input feed).
   void SetInputHandler(std::function<void(const SDL_Event&)> handler) { onInput_ = std::move(handler); }
   void SetClearColor(Color c) { clear_ = c; }
+  // Called after every camera has drawn and before the GUI pass, inside the frame: a UI toolkit
+  // draws its own batches through the renderer here (or adds items to UI camera passes through
+  // SceneRenderer::AddContributor).
+  void SetUiDrawer(std::function<void(Renderer&)> drawer) { uiDrawer_ = std::move(drawer); }
   // Writes the next finished frame to a PNG (once).
   void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
   // Result of the last screenshot written: true when it was written.
@@ -41,6 +46,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Renderer> renderer_;
   Window* window_;
   std::function<void(const SDL_Event&)> onInput_;
+  std::function<void(Renderer&)> uiDrawer_;
   Color clear_ = Color::Black();
   std::string screenshotPath_;
   bool lastScreenshotWritten_ = false;

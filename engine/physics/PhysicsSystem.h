@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/WorldShape.h"
 

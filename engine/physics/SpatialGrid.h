@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

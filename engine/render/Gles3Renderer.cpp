@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "engine/core/Debug.h"
+#include "engine/render/Gles3SceneDrawer.h"
+#include "engine/render/Gles3Shader.h"
 #include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Texture.h"
 
@@ -41,22 +43,6 @@ void main() {
 
 constexpr int kFloatsPerVertex = 8;  // position 2, uv 2, colour 4
 constexpr int kVerticesPerQuad = 6;
-
-GLuint Compile(GLenum type, const char* source) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-    Debug::LogError(std::string("Gles3Renderer: shader compile failed: ") + log);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
 
 // "OpenGL ES 3.2 Mesa ..." -> 3
 int EsMajorVersion(const char* version) {
@@ -97,6 +83,7 @@ Gles3Renderer::Gles3Renderer(bool copyToWindow) : copyToWindow_(copyToWindow) {
 }
 
 Gles3Renderer::~Gles3Renderer() {
+  scene_.reset();
   ReleaseFramebuffer();
   for (auto& [handle, record] : textures_) glDeleteTextures(1, &handle);
   if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
@@ -107,27 +94,8 @@ Gles3Renderer::~Gles3Renderer() {
 }
 
 bool Gles3Renderer::Init() {
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program_, sizeof(log), nullptr, log);
-    Debug::LogError(std::string("Gles3Renderer: shader link failed: ") + log);
-    return false;
-  }
+  program_ = Gles3Shader::Link(kVertexShader, kFragmentShader, "Gles3Renderer");
+  if (!program_) return false;
   screenUniform_ = glGetUniformLocation(program_, "uScreen");
   samplerUniform_ = glGetUniformLocation(program_, "uTexture");
 
@@ -159,6 +127,9 @@ bool Gles3Renderer::Init() {
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
   maxFramebufferSize_ = std::min({maxRenderbuffer, maxViewport[0], maxViewport[1]});
   if (maxFramebufferSize_ <= 0) maxFramebufferSize_ = 2048;
+
+  scene_ = std::make_unique<Gles3SceneDrawer>();
+  if (!scene_->Init()) return false;
 
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) {
@@ -226,11 +197,12 @@ void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
     WarnOnce("size", "frame size " + std::to_string(width) + "x" + std::to_string(height) +
                          " out of range, using " + std::to_string(w) + "x" + std::to_string(h));
   DeleteReleasedTextures();
+  scene_->ReleaseDeadMeshes();
   inFrame_ = EnsureFramebuffer(w, h);
   if (!inFrame_) return;
   frameWidth_ = w;
   frameHeight_ = h;
-  drawCalls_ = 0;
+  stats_ = RenderStats{};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, w, h);
   glDisable(GL_DEPTH_TEST);
@@ -287,6 +259,15 @@ uint32_t Gles3Renderer::Upload(const Texture& texture) {
 
 uint32_t Gles3Renderer::Bind(const Texture* texture) { return texture ? Upload(*texture) : whiteTexture_; }
 
+void Gles3Renderer::DrawScene(const CameraPass& pass) {
+  if (!inFrame_) {
+    WarnOnce("outside3d", "DrawScene outside a frame, ignored");
+    return;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  scene_->Draw(pass, frameWidth_, frameHeight_, [this](const Texture* t) { return Bind(t); }, stats_);
+}
+
 void Gles3Renderer::DrawGui(const std::vector<GuiQuad>& quads) {
   if (!inFrame_) {
     WarnOnce("outside", "DrawGui outside a frame, ignored");
@@ -339,7 +320,7 @@ void Gles3Renderer::DrawGui(const std::vector<GuiQuad>& quads) {
   for (const Batch& b : batches) {
     glBindTexture(GL_TEXTURE_2D, b.texture);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
-    ++drawCalls_;
+    ++stats_.drawCalls;
   }
   glBindVertexArray(0);
 }
@@ -351,7 +332,7 @@ void Gles3Renderer::EndFrame() {
   }
   inFrame_ = false;
   hasFinishedFrame_ = true;
-  lastDrawCalls_ = drawCalls_;
+  lastStats_ = stats_;
   if (copyToWindow_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -6,9 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+class Gles3SceneDrawer;
 
 // OpenGL ES 3.0 backend. Needs a current GL ES 3 context (see Window) for its whole life.
 // Every frame is drawn into an offscreen framebuffer of the frame's size, so ReadPixels reads
@@ -23,12 +26,15 @@ class Gles3Renderer : public Renderer {
   Gles3Renderer& operator=(const Gles3Renderer&) = delete;
 
   void BeginFrame(int width, int height, Color clear) override;
+  void DrawScene(const CameraPass& pass) override;
   void DrawGui(const std::vector<GuiQuad>& quads) override;
   void EndFrame() override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
-  // Draw calls issued in the last finished frame (consecutive quads sharing a texture share one).
-  int lastFrameDrawCalls() const { return lastDrawCalls_; }
+  // Draw calls issued in the last finished frame (consecutive quads sharing a texture share one;
+  // runs of small meshes sharing a material share one).
+  int lastFrameDrawCalls() const { return lastStats_.drawCalls; }
+  const RenderStats& lastFrameStats() const { return lastStats_; }
 
  private:
   explicit Gles3Renderer(bool copyToWindow);
@@ -54,7 +60,8 @@ class Gles3Renderer : public Renderer {
   int fbWidth_ = 0, fbHeight_ = 0;
   int frameWidth_ = 0, frameHeight_ = 0;
   bool inFrame_ = false, hasFinishedFrame_ = false;
-  int drawCalls_ = 0, lastDrawCalls_ = 0;
+  RenderStats stats_, lastStats_;
+  std::unique_ptr<Gles3SceneDrawer> scene_;
   std::vector<float> vertices_;
   size_t vboCapacity_ = 0;
   // Names this renderer made, with the texture each belongs to: a name from another context or a

@@ -7,6 +7,7 @@ namespace {
 struct QueueState {
   std::mutex mutex;
   std::vector<GpuReleaseQueue::Entry> entries;
+  std::vector<uint64_t> meshes;
   int collectors = 0;
 };
 QueueState& State() {
@@ -30,6 +31,20 @@ std::vector<GpuReleaseQueue::Entry> GpuReleaseQueue::TakeAll() {
   return out;
 }
 
+void GpuReleaseQueue::PushMesh(uint64_t meshId) {
+  QueueState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (s.collectors > 0) s.meshes.push_back(meshId);
+}
+
+std::vector<uint64_t> GpuReleaseQueue::TakeAllMeshes() {
+  QueueState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::vector<uint64_t> out;
+  out.swap(s.meshes);
+  return out;
+}
+
 void GpuReleaseQueue::AddCollector() {
   QueueState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -40,7 +55,10 @@ void GpuReleaseQueue::RemoveCollector() {
   QueueState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.collectors > 0) --s.collectors;
-  if (s.collectors == 0) s.entries.clear();
+  if (s.collectors == 0) {
+    s.entries.clear();
+    s.meshes.clear();
+  }
 }
 
 }  // namespace engine

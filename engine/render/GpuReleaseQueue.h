@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// GL names of textures that died while uploaded. The GL renderer deletes them at its next frame
-// (GL calls need its context). Only collects while a GL renderer is alive, so headless runs keep
-// nothing here.
+// GL names of textures, and ids of meshes, that died while uploaded. The GL renderer deletes them
+// at its next frame (GL calls need its context). Only collects while a GL renderer is alive, so
+// headless runs keep nothing here.
 class GpuReleaseQueue {
  public:
   struct Entry {
@@ -15,6 +15,9 @@ class GpuReleaseQueue {
   };
   static void Push(uint32_t handle, const void* owner);
   static std::vector<Entry> TakeAll();
+  // Meshes are keyed by their process-unique id (see Mesh::id).
+  static void PushMesh(uint64_t meshId);
+  static std::vector<uint64_t> TakeAllMeshes();
   // Counted: each live GL renderer calls AddCollector once and RemoveCollector once.
   static void AddCollector();
   static void RemoveCollector();

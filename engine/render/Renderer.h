@@ -7,6 +7,7 @@
 namespace engine {
 
 class Texture;
+struct CameraPass;
 
 // One quad of the GUI pass: a screen rectangle (pixels, origin top-left), a texture (null = white),
 // its texture rectangle (0..1, origin bottom-left, as textures are addressed) and a tint.
@@ -23,6 +24,9 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void BeginFrame(int width, int height, Color clear) = 0;
+  // One camera's view of the scene (see SceneRenderer), drawn before the GUI. Backends that draw
+  // no 3D ignore it.
+  virtual void DrawScene(const CameraPass& /*pass*/) {}
   // GUI quads in drawing order (back to front).
   virtual void DrawGui(const std::vector<GuiQuad>& quads) = 0;
   virtual void EndFrame() = 0;

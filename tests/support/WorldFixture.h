@@ -23,6 +23,7 @@
 #include "engine/input/ScriptedInputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSettings.h"
 
 namespace testsupport {
 
@@ -44,6 +45,7 @@ class WorldFixture : public ::testing::Test {
     engine::Input::Reset();
     engine::GUI::Reset();
     engine::Physics::Reset();
+    engine::RenderSettings::Reset();
     auto audioBackend = std::make_unique<engine::RecordingAudioBackend>();
     audio = audioBackend.get();
     engine::Audio::SetBackend(std::move(audioBackend));

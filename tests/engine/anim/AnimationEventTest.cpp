@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimatedProperties.h"
+#include "engine/core/AnimatedProperties.h"
 #include "engine/core/Resources.h"
 #include "tests/engine/anim/AnimFixture.h"
 

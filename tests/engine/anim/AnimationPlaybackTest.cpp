@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/anim/AnimatedProperties.h"
+#include "engine/core/AnimatedProperties.h"
 #include "engine/core/Resources.h"
 #include "tests/engine/anim/AnimFixture.h"
 

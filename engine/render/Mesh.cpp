@@ -1,0 +1,141 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+#include "engine/core/Debug.h"
+#include "engine/render/GpuReleaseQueue.h"
+
+namespace engine {
+namespace {
+uint64_t NextMeshId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+// More sub-meshes than any model needs; keeps a bad count from allocating without end.
+constexpr int kMaxSubMeshes = 256;
+const std::vector<int> kNoTriangles;
+}  // namespace
+
+Mesh::Mesh(std::string name_) : name(std::move(name_)), id_(NextMeshId()) {}
+
+Mesh::~Mesh() { GpuReleaseQueue::PushMesh(id_); }
+
+Mesh::Mesh(const Mesh& other)
+    : name(other.name),
+      vertices_(other.vertices_),
+      normals_(other.normals_),
+      uv_(other.uv_),
+      colors_(other.colors_),
+      submeshes_(other.submeshes_),
+      id_(NextMeshId()) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+  if (this == &other) return *this;
+  name = other.name;
+  vertices_ = other.vertices_;
+  normals_ = other.normals_;
+  uv_ = other.uv_;
+  colors_ = other.colors_;
+  submeshes_ = other.submeshes_;
+  ++version_;
+  return *this;
+}
+
+void Mesh::setVertices(std::vector<Vector3> v) {
+  vertices_ = std::move(v);
+  ++version_;
+}
+void Mesh::setNormals(std::vector<Vector3> n) {
+  normals_ = std::move(n);
+  ++version_;
+}
+void Mesh::setUv(std::vector<Vector2> uv) {
+  uv_ = std::move(uv);
+  ++version_;
+}
+void Mesh::setColors(std::vector<Color> c) {
+  colors_ = std::move(c);
+  ++version_;
+}
+
+const std::vector<int>& Mesh::triangles(int submesh) const {
+  if (submesh < 0 || submesh >= subMeshCount()) return kNoTriangles;
+  return submeshes_[static_cast<size_t>(submesh)];
+}
+
+void Mesh::setTriangles(std::vector<int> indices, int submesh) {
+  if (submesh < 0 || submesh >= kMaxSubMeshes) {
+    Debug::LogError("Mesh '" + name + "': sub-mesh " + std::to_string(submesh) + " out of range, ignored");
+    return;
+  }
+  if (indices.size() % 3 != 0) {
+    Debug::LogWarning("Mesh '" + name + "': " + std::to_string(indices.size()) +
+                      " indices is not whole triangles, the rest is dropped");
+    indices.resize(indices.size() - indices.size() % 3);
+  }
+  if (submesh >= subMeshCount()) submeshes_.resize(static_cast<size_t>(submesh) + 1);
+  submeshes_[static_cast<size_t>(submesh)] = std::move(indices);
+  ++version_;
+}
+
+void Mesh::setSubMeshCount(int count) {
+  submeshes_.resize(static_cast<size_t>(std::clamp(count, 1, kMaxSubMeshes)));
+  ++version_;
+}
+
+int Mesh::indexCount() const {
+  size_t n = 0;
+  for (const auto& s : submeshes_) n += s.size();
+  return static_cast<int>(n);
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  normals_.clear();
+  uv_.clear();
+  colors_.clear();
+  submeshes_.assign(1, {});
+  ++version_;
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<Vector3> sum(vertices_.size(), Vector3(0));
+  const int count = vertexCount();
+  for (const auto& tris : submeshes_)
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+      const int a = tris[i], b = tris[i + 1], c = tris[i + 2];
+      if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+      // Unnormalised: larger triangles weigh more.
+      const Vector3 n = glm::cross(vertices_[static_cast<size_t>(b)] - vertices_[static_cast<size_t>(a)],
+                                   vertices_[static_cast<size_t>(c)] - vertices_[static_cast<size_t>(a)]);
+      sum[static_cast<size_t>(a)] += n;
+      sum[static_cast<size_t>(b)] += n;
+      sum[static_cast<size_t>(c)] += n;
+    }
+  for (Vector3& n : sum) {
+    const float len = glm::length(n);
+    n = len > 0 ? n / len : Vector3(0, 1, 0);
+  }
+  normals_ = std::move(sum);
+  ++version_;
+}
+
+Bounds Mesh::bounds() const {
+  if (boundsVersion_ == version_) return bounds_;
+  boundsVersion_ = version_;
+  if (vertices_.empty()) {
+    bounds_ = Bounds{};
+    return bounds_;
+  }
+  Vector3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  for (const Vector3& v : vertices_) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  bounds_ = Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  return bounds_;
+}
+
+}  // namespace engine
