@@ -20,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Gles3Renderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "game/core/Logo.h"
@@ -111,7 +112,9 @@ int RunGame(const AppOptions& options) {
   world.AddSystem(std::make_unique<engine::InputSystem>());
   world.AddSystem(std::make_unique<engine::PhysicsSystem>());
   world.AddSystem(std::make_unique<engine::AnimationSystem>());
-  world.AddSystem(std::make_unique<engine::RenderSystem>(std::move(renderer)));
+  auto* ui = world.AddSystem(std::make_unique<engine::UiSystem>());
+  auto* render = world.AddSystem(std::make_unique<engine::RenderSystem>(std::move(renderer)));
+  ui->AttachTo(*render);
 
   content::RegisterAll();
   if (!options.scene.empty()) {

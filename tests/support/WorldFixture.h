@@ -23,6 +23,7 @@
 #include "engine/input/ScriptedInputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/RenderSettings.h"
 
 namespace testsupport {
@@ -56,7 +57,9 @@ class WorldFixture : public ::testing::Test {
     world->AddSystem(std::make_unique<engine::AnimationSystem>());
     auto nullRenderer = std::make_unique<engine::NullRenderer>();
     renderer = nullRenderer.get();
-    world->AddSystem(std::make_unique<engine::RenderSystem>(std::move(nullRenderer)));
+    auto* ui = world->AddSystem(std::make_unique<engine::UiSystem>());
+    auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(std::move(nullRenderer)));
+    ui->AttachTo(*render);
   }
 
   void TearDown() override {
