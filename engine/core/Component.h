@@ -41,6 +41,8 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  // A particle touched: on the hit object (other = the emitter's object) and on the emitter's.
+  virtual void OnParticleCollision(GameObject& /*other*/) {}
 
   // Calls the handler of that name on every component of this object (see GameObject).
   void SendMessage(const std::string& message, const Value& arg = {});

@@ -31,7 +31,12 @@ Camera* Camera::main() {
     if (c->isActiveAndEnabled() && c->CompareTag("MainCamera") &&
         (!best || c->creationIndex() < best->creationIndex()))
       best = c;
-  return best;
+  if (best) return best;
+  // A scene's objects are all made before their creation hooks run, so a driver created ahead
+  // of its camera still finds the camera that is about to register.
+  for (GameObject* g : GameObject::FindGameObjectsWithTag("MainCamera"))
+    if (Camera* c = g->GetComponent<Camera>(); c && c->enabled()) return c;
+  return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ void NullRenderer::DrawScene(const CameraPass& pass) {
       d.material = item.material->name;
       d.shader = item.material->shader;
     }
+    if (item.mesh) d.triangleCount = static_cast<int>(item.mesh->triangles(item.submesh).size() / 3);
     d.materialPointer = item.material;
     d.viewDepth = item.viewDepth;
     record.draws.push_back(std::move(d));

@@ -22,6 +22,7 @@ class NullRenderer : public Renderer {
     const Material* materialPointer = nullptr;  // for telling shared from own copies; do not follow
     ShaderKind shader = ShaderKind::Lit;
     float viewDepth = 0.0f;
+    int triangleCount = 0;  // of the sub-mesh drawn
   };
   // One camera's pass.
   struct CameraRecord {
