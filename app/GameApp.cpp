@@ -20,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Gles3Renderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -111,6 +112,7 @@ int RunGame(const AppOptions& options) {
   }
   world.AddSystem(std::make_unique<engine::InputSystem>());
   world.AddSystem(std::make_unique<engine::PhysicsSystem>());
+  world.AddSystem(std::make_unique<engine::ParticleSystem>());
   world.AddSystem(std::make_unique<engine::AnimationSystem>());
   auto* ui = world.AddSystem(std::make_unique<engine::UiSystem>());
   auto* render = world.AddSystem(std::make_unique<engine::RenderSystem>(std::move(renderer)));

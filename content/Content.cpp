@@ -1,6 +1,12 @@
 #include "content/Content.h"
 
+#include "content/Atlases.h"
+#include "content/Enemies.h"
+#include "content/EnemyShots.h"
 #include "content/Layers.h"
+#include "content/PlayScene.h"
+#include "content/PlayerShots.h"
+#include "content/PlayerContent.h"
 #include "content/Scenes.h"
 #include "content/Skins.h"
 #include "content/Templates.h"
@@ -14,6 +20,12 @@ void RegisterAll() {
   RegisterSkins();
   RegisterTemplates();
   RegisterScenes();
+  RegisterPlayContent();
+  RegisterAtlases();
+  PlayerShots::Register();
+  RegisterPlayerContent();
+  Enemies::Register();
+  EnemyShots::Register();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/Skins.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "game/core/Logo.h"
 #include "game/screens/Title.h"
 
@@ -16,6 +17,15 @@ void RegisterDriverScene(const char* scene, const char* objectName) {
     engine::GameObject* root = engine::GameObject::Create(objectName);
     auto* driver = root->AddComponent<Driver>();
     driver->customSkin = LoadSkin();
+    // Every game scene has a main camera looking straight down on the play field, which the
+    // play-field edges are measured from; these screens draw nothing in 3D, so it clears to black.
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().setPosition({0, 30, 0});
+    cameraObject->transform().setEulerAngles({90, 0, 0});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color::Black();
   });
 }
 }  // namespace

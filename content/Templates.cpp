@@ -1,9 +1,13 @@
 #include "content/Templates.h"
 
+#include "content/Sounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/core/Continue.h"
 #include "game/core/FadePrefab.h"
 #include "game/core/MySound.h"
+#include "game/core/Result.h"
 #include "game/online/GameCenterManagerAndroid.h"
 
 namespace content {
@@ -17,11 +21,20 @@ void RegisterSingleComponent(const char* path, const char* name) {
 }  // namespace
 
 void RegisterTemplates() {
-  // The sound object: it keeps itself across scene loads and carries the game's sounds.
-  RegisterSingleComponent<game::MySound>("Prefab/Other/Sound", "Sound");
+  // The sound object: it keeps itself across scene loads and carries the game's sounds. Its
+  // source plays the music, which repeats, and the one-shots over it.
+  RegisterSounds();
+  engine::Resources::Register<engine::Prefab>("Prefab/Other/Sound", [] {
+    return std::make_shared<engine::Prefab>("Sound", [](engine::GameObject& root) {
+      root.AddComponent<engine::AudioSource>()->loop = true;
+      root.AddComponent<game::MySound>()->sounds = SoundClipTable();
+    });
+  });
   RegisterSingleComponent<game::GameCenterManagerAndroid>("Prefab/Other/GameManagerCenterAndroid",
                                                           "GameManagerCenterAndroid");
   game::FadePrefab::RegisterTemplate();
+  game::Continue::RegisterTemplate();
+  game::Result::RegisterTemplate();
 }
 
 }  // namespace content

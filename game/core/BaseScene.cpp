@@ -9,7 +9,9 @@
 #include "game/core/FPS.h"
 #include "game/core/Fade.h"
 #include "game/core/GameManager.h"
+#include "game/core/Hit.h"
 #include "game/core/MyInput.h"
+#include "game/core/MyMath.h"
 
 namespace game {
 namespace {
@@ -71,7 +73,8 @@ void BaseScene::defaultInit() {
   sceneState = SceneState::START;
   MyInput::InitInput();
   Fade::Init();
-  // The play-field bounds and the math tables join here once the play-field geometry exists.
+  Hit::InitHit();
+  MyMath::InitMath();
 }
 
 void BaseScene::Init() { Fade::FadeRequest(EnumFade::FADE_IN, Fade::DEFAULT_FADE_TIME); }

@@ -11,12 +11,16 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "game/core/BaseScene.h"
 #include "game/core/FadePrefab.h"
 #include "game/core/MySound.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Score.h"
 #include "game/enemies/EnemyGenerator.h"
+#include "game/enemies/EnemyParameter.h"
 #include "game/events/Event01.h"
 #include "game/events/Event02.h"
 #include "game/events/Event03.h"
@@ -27,8 +31,11 @@
 #include "game/events/Event08.h"
 #include "game/events/Event09.h"
 #include "game/events/Event10.h"
+#include "game/player/AttackBase.h"
 #include "game/player/PlayerController.h"
+#include "game/player/WaveLaser.h"
 #include "game/screens/pame_equipment.h"
+#include "game/screens/pame_events.h"
 #include "game/screens/pame_interface.h"
 
 namespace game {
@@ -64,6 +71,39 @@ constexpr int kNormalStageBits = 0x1FE;  // stages 1..8
 
 constexpr const char* kEventScene = "event";
 constexpr const char* kEventSelectScene = "eventselect";
+constexpr const char* kPlayScene = "play";
+constexpr const char* kEquipScene = "equip";
+
+// Sky pictures "001".."011" and the material that shows the current one.
+constexpr const char* kSkyBoxFolder = "True/Back/Skyboxes/";
+constexpr const char* kSkyBoxMaterial = "True/Back/Skyboxes/back";
+constexpr const char* kSkyBoxFace = "_DownTex";
+
+// Colony materials: tinted in the blue variant, set back to grey in it, and all of them.
+constexpr const char* kColonyMaterialFolder = "True/Colony3/Materials/";
+constexpr std::array<const char*, 4> colony_obj_name = {"garasu", "garasu_02", "colony_mae", "colony_out_naibu"};
+constexpr std::array<const char*, 5> colony_obj_reset_name = {"Colony01_kukaku_1", "Colony01_kukaku_2",
+                                                              "Colony01_kukaku_3", "Colony01_kukaku_4",
+                                                              "Colony01_kukaku_5"};
+constexpr std::array<const char*, 9> colony_obj_all_name = {
+    colony_obj_name[0],       colony_obj_name[1],       colony_obj_name[2],
+    colony_obj_name[3],       colony_obj_reset_name[0], colony_obj_reset_name[1],
+    colony_obj_reset_name[2], colony_obj_reset_name[3], colony_obj_reset_name[4]};
+// Colouring kind of stages 1..8; other stages are grey.
+constexpr int kColonyKindGrey = 5;
+constexpr int kColonyKindRed = 6;
+constexpr int kColonyKindBlue = 7;
+constexpr int colonyKindByStage[8] = {5, 6, 7, 5, 6, 7, 5, 6};
+// The tint's alpha stays 0; only its colour counts.
+constexpr engine::Color kColonyGrey{0.78f, 0.78f, 0.78f, 0.0f};
+constexpr engine::Color kColonyRed{1.0f, 0.4f, 0.2f, 0.0f};
+constexpr engine::Color kColonyBlue{0.4f, 0.4f, 0.8f, 0.0f};
+
+// Caps of the records.
+constexpr int kPlayMinutesMax = 599999;
+constexpr int kPlayTimesMax = 9999;
+constexpr int kEventCount = 10;
+constexpr int kSubWeaponCount = 9;
 
 struct HubState {
   std::shared_ptr<engine::Prefab> fadePrefab;
@@ -114,6 +154,11 @@ struct HubState {
   int nowStageNumber = 1;
   int releaseStageNumber = 0;
   bool isRestart = false;
+  // The sky picture last chosen, for when the sky material cannot tell.
+  std::string skyBoxName;
+  std::vector<std::shared_ptr<engine::Material>> colMaterial;
+  int col_material_num = 1;
+  engine::Color colColor{kColonyGrey};
 };
 
 HubState hub;
@@ -147,6 +192,39 @@ void RefreshLifeGauges() {
 
 // Records of difficulty n start at STATUS_0_... + n.
 int StatusSlot(int firstSlot, int level) { return firstSlot + ClampLevel(level); }
+
+// "001" .. "011".
+std::string SkyBoxName(int index) {
+  const int number = index + 1;
+  return std::string(number < 10 ? "00" : "0") + std::to_string(number);
+}
+
+// The picture's name without any folder, so "True/Back/Skyboxes/003" and "003" compare equal.
+std::string PictureName(const std::shared_ptr<engine::Texture>& texture) {
+  if (!texture) return {};
+  const std::string& name = texture->name();
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// Tints the named colony materials that exist; missing ones are skipped.
+template <std::size_t N>
+void TintColony(const std::array<const char*, N>& names, engine::Color tint) {
+  for (const char* name : names) {
+    std::shared_ptr<engine::Material> material =
+        engine::Resources::Load<engine::Material>(std::string(kColonyMaterialFolder) + name);
+    if (!material) continue;
+    material->SetColor("_Color", tint);
+    hub.colMaterial.push_back(std::move(material));
+  }
+  hub.col_material_num = static_cast<int>(N);
+  hub.colColor = tint;
+}
+
+// Adds to a saved counter, kept within 0..cap whatever the file held.
+int AddCapped(int saved, long long add, int cap) {
+  return static_cast<int>(std::clamp(static_cast<long long>(saved) + add, 0LL, static_cast<long long>(cap)));
+}
 
 }  // namespace
 
@@ -573,9 +651,7 @@ void GameManager::TitleInit() {
   PlayerData* data = PlayerData::GetInstance();
   const int config = data->Get(Key::CONFIG_PARAM);
   SetControllerType((config & PlayerData::CONFIG_VIRTUAL_PAD_MASK) != 0 ? 1 : 0);
-  // The settings screen offers levels 0..10; a broken save must not push the volume past full.
-  const int soundLevel = std::min(config & PlayerData::CONFIG_SOUND_LEVEL, 10);
-  MySound::sVolume = static_cast<float>(soundLevel * 100) / 1000.0f;
+  MySound::setVolume(config & PlayerData::CONFIG_SOUND_LEVEL);  // clamps a damaged level to 0..10
 
   SetGameLevel(data->Get(Key::CONFIG_LEVEL));
   hub.recordHighscore = data->Get(StatusSlot(Key::STATUS_0_HISCORE, hub.sGameLevel));
@@ -591,6 +667,8 @@ void GameManager::Init(engine::GameObject* player) {
   if (!hub.isRestart) ChangeSkyBox(engine::Random::Range(0, kSkyBoxCount));
   hub.isRestart = false;
 
+  // One flash overlay a stage: a second set-up in the same scene replaces the first.
+  if (FadePrefab* previous = hub.fadeScript.Get()) engine::Destroy(&previous->gameObject());
   hub.fadeScript.Reset();
   hub.fadePrefab = engine::Resources::Load<engine::Prefab>(FadePrefab::kTemplateName);
   if (engine::GameObject* flash = engine::Instantiate(hub.fadePrefab))
@@ -600,13 +678,20 @@ void GameManager::Init(engine::GameObject* player) {
   else
     engine::Debug::LogWarning("GameManager: no FadePrefab overlay; damage flashes are skipped");
 
+  WaveLaser::Init();
+  // The stage start is a reclaim point: what the last stage left behind may go now.
+  engine::Resources::UnloadUnusedAssets();
+
   hub.playTime = 0;
   hub.enemyDeathCount = 0;
   hub.totalExp = 0;
   hub.isPlayerInvalid = false;
   hub.refPlayerObject = player;
   hub.refPlayerController = player ? player->GetComponent<PlayerController>() : nullptr;
-  if (!hub.refPlayerController) engine::Debug::LogError("GameManager: the player object has no PlayerController");
+  if (!player)
+    engine::Debug::LogError("GameManager: no player object; the stage has no PlayerController");
+  else if (!hub.refPlayerController)
+    engine::Debug::LogError("GameManager: the player object has no PlayerController");
   hub.playerInvalidTime = 0;
 
   if (!hub.hasPlayerLife) {
@@ -632,8 +717,7 @@ void GameManager::Init(engine::GameObject* player) {
     hub.hasExBossType = true;
   }
 
-  // The wave-laser angle table, the enemy shot templates and the shots' player controller are set
-  // up here too once those classes exist.
+  EnemyParameter::LoadEnemyShot();
   ChangeColonyColor();
 
   PlayerData* data = PlayerData::GetInstance();
@@ -648,6 +732,8 @@ void GameManager::Init(engine::GameObject* player) {
   hub.recordStageNumber = data->Get(StatusSlot(Key::STATUS_0_STAGE, hub.sGameLevel));
   hub.recordLoopCount = data->Get(StatusSlot(Key::STATUS_0_LOOP, hub.sGameLevel));
 
+  AttackBase::InitAttackBase(GetPlayerController());
+
   hub.enemyDeathCount = 0;
   if (hub.nowSceneName != kEventScene) hub.eventClass.reset();
 
@@ -659,12 +745,114 @@ void GameManager::Init(engine::GameObject* player) {
   pame_interface::update_exp(hub.sExp);
 }
 
-// The sky pictures, the colony colouring and the result save are completed later.
-void GameManager::ChangeSkyBox(int /*change*/) {}
+void GameManager::ChangeSkyBox(int change) {
+  if (change < 0 || change >= kSkyBoxCount) {
+    engine::Debug::LogWarning("GameManager: no sky picture " + std::to_string(change) + "; one is drawn");
+    change = engine::Random::Range(0, kSkyBoxCount);
+  }
+  std::shared_ptr<engine::Material> back = engine::Resources::Load<engine::Material>(kSkyBoxMaterial);
+  std::string current = back ? PictureName(back->mainTexture()) : std::string();
+  if (current.empty()) current = hub.skyBoxName;
+  // A new stage always shows a picture other than the last one.
+  while (SkyBoxName(change) == current) change = engine::Random::Range(0, kSkyBoxCount);
 
-void GameManager::ChangeColonyColor() {}
+  const std::string name = SkyBoxName(change);
+  std::shared_ptr<engine::Texture> picture = engine::Resources::Load<engine::Texture>(kSkyBoxFolder + name);
+  if (!picture) {
+    engine::Debug::LogError("GameManager: no sky picture \"" + name + "\"; the sky stays as it is");
+    return;
+  }
+  if (std::shared_ptr<engine::Material> sky = engine::RenderSettings::skybox()) sky->SetTexture(kSkyBoxFace, picture);
+  if (back) back->setMainTexture(picture);
+  hub.skyBoxName = name;
+}
 
-void GameManager::Save() {}
+void GameManager::ChangeColonyColor() {
+  hub.colMaterial.clear();
+  const int stage = hub.nowStageNumber;
+  const int kind = stage >= STAGE_NUMBER::STAGE_1 && stage <= STAGE_NUMBER::STAGE_8 ? colonyKindByStage[stage - 1]
+                                                                                     : kColonyKindGrey;
+  switch (kind) {
+    case kColonyKindRed:
+      TintColony(colony_obj_all_name, kColonyRed);
+      break;
+    case kColonyKindBlue:
+      // Blue glass and walls; the blocks go back to grey.
+      TintColony(colony_obj_name, kColonyBlue);
+      TintColony(colony_obj_reset_name, kColonyGrey);
+      break;
+    default:
+      TintColony(colony_obj_all_name, kColonyGrey);
+      break;
+  }
+}
+
+void GameManager::Save() {
+  PlayerData* data = PlayerData::GetInstance();
+  const int n = ClampLevel(hub.sGameLevel);
+
+  if (ActiveSceneIs(kPlayScene)) {
+    int loop = data->Get(Key::STATUS_0_LOOP + n);
+    int stage = data->Get(Key::STATUS_0_STAGE + n);
+    int hiscore = data->Get(Key::STATUS_0_HISCORE + n);
+    int hours = data->Get(Key::STATUS_0_HOURS + n);
+    int times = data->Get(Key::STATUS_0_TIMES + n);
+    int enemies = data->Get(Key::STATUS_0_ENEMIES + n);
+
+    // Clearing the first stage opens event missions.
+    if (hub.sGameResult && hub.nowStageNumber == STAGE_NUMBER::STAGE_1) {
+      data->Set(Key::EVENT_02_FLAG, 1);
+      if (hub.sGameLevel == Level::VERY_HARD) data->Set(Key::EVENT_08_FLAG, 1);
+    }
+
+    // Best progress counts the stage just played, cleared or not.
+    if (loop < hub.gameLoopCount) {
+      loop = hub.gameLoopCount;
+      stage = hub.nowStageNumber;
+    } else if (loop == hub.gameLoopCount && stage < hub.nowStageNumber) {
+      stage = hub.nowStageNumber;
+    }
+
+    const int total = GetTotalScore();
+    if (total > hiscore) hiscore = total;
+
+    // Whole minutes of this stage; the fraction is lost.
+    const long long minutes = hub.playTime > 0 ? static_cast<long long>(std::min(hub.playTime / 60.0, 1e9)) : 0;
+    hours = AddCapped(hours, minutes, kPlayMinutesMax);
+    // Each run from the title counts once.
+    times = AddCapped(times, hub.playCount, kPlayTimesMax);
+    hub.playCount = 0;
+    enemies = AddCapped(enemies, hub.enemyDeathCount, PlayerData::MAX_VALUE);
+
+    data->Set(Key::STATUS_0_LOOP + n, loop);
+    data->Set(Key::STATUS_0_STAGE + n, stage);
+    data->Set(Key::STATUS_0_HISCORE + n, hiscore);
+    data->Set(Key::STATUS_0_HOURS + n, hours);
+    data->Set(Key::STATUS_0_TIMES + n, times);
+    data->Set(Key::STATUS_0_ENEMIES + n, enemies);
+    data->Set(Key::TOTAL_EXP, AddCapped(data->Get(Key::TOTAL_EXP), hub.totalExp, PlayerData::MAX_VALUE));
+    data->Set(Key::EXP, hub.sExp);
+  } else if (ActiveSceneIs(kEventScene)) {
+    std::array<int, kEventCount> words{};
+    for (int event = 0; event < kEventCount; ++event) {
+      words[event] = pame_events::get_data(event);
+      data->Set(Key::EVENT_0 + event, words[event]);
+    }
+    // Bit d of a word: the event was cleared at difficulty d.
+    for (int level = 0; level < kLevels; ++level) {
+      const int cleared =
+          static_cast<int>(std::count_if(words.begin(), words.end(), [level](int word) { return (word >> level) & 1; }));
+      data->Set(Key::STATUS_0_EVENT + level, cleared);
+    }
+  }
+
+  // The levels chosen on the equipment screen before the stage.
+  if (hub.preSceneName == kEquipScene)
+    for (int weapon = 0; weapon < kSubWeaponCount; ++weapon)
+      data->Set(Key::SUB_LEVEL_0 + weapon, pame_equipment::get_weapon_level(weapon));
+
+  data->Save();
+}
 
 void GameManager::Load() { PlayerData::GetInstance()->Load(); }
 

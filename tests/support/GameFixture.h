@@ -6,6 +6,8 @@
 #include "game/core/FPS.h"
 #include "game/core/Fade.h"
 #include "game/core/GameManager.h"
+#include "game/core/Hit.h"
+#include "game/core/MyMath.h"
 #include "game/core/Logo.h"
 #include "game/core/MyInput.h"
 #include "game/core/MySound.h"
@@ -13,6 +15,9 @@
 #include "game/core/Score.h"
 #include "game/core/TextureManager.h"
 #include "game/online/GameCenterManagerAndroid.h"
+#include "game/player/AttackBase.h"
+#include "game/player/WaveLaser.h"
+#include "game/screens/pame_events.h"
 #include "game/screens/pame_equipment.h"
 #include "game/screens/pame_interface.h"
 #include "tests/support/WorldFixture.h"
@@ -24,6 +29,8 @@ inline void ResetGameState() {
   game::GameManager::Reset();
   game::PlayerData::Reset();
   game::Score::Reset();
+  game::MyMath::Reset();
+  game::Hit::Reset();
   game::Fade::Reset();
   game::MyInput::Reset();
   game::Draw::Reset();
@@ -35,6 +42,9 @@ inline void ResetGameState() {
   game::GameCenterManagerAndroid::Reset();
   game::pame_equipment::Reset();
   game::pame_interface::Reset();
+  game::pame_events::Reset();
+  game::AttackBase::Reset();
+  game::WaveLaser::Reset();
 }
 
 // The headless world with the game's content registered and its static state reset.

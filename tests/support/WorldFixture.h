@@ -23,6 +23,7 @@
 #include "engine/input/ScriptedInputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/render/RenderSettings.h"
 
@@ -54,6 +55,7 @@ class WorldFixture : public ::testing::Test {
     script = &world->AddSystem(std::make_unique<engine::ScriptedInputSystem>())->script();
     world->AddSystem(std::make_unique<engine::InputSystem>());
     world->AddSystem(std::make_unique<engine::PhysicsSystem>());
+    world->AddSystem(std::make_unique<engine::ParticleSystem>());
     world->AddSystem(std::make_unique<engine::AnimationSystem>());
     auto nullRenderer = std::make_unique<engine::NullRenderer>();
     renderer = nullRenderer.get();

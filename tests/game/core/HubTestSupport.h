@@ -62,8 +62,9 @@ class HubFixture : public testsupport::GameFixture {
   }
 
   // Makes the named (empty) scene the active one.
+  // Enters an empty scene of that name: the hub's rules test the scene name, not its contents.
   void EnterScene(const std::string& name) {
-    if (!engine::SceneManager::HasScene(name)) engine::SceneManager::RegisterScene(name, [] {});
+    engine::SceneManager::RegisterScene(name, [] {});
     world->LoadSceneNow(name);
   }
 

@@ -1,0 +1,103 @@
+#include "content/AtlasBuilder.h"
+
+#include <map>
+
+#include "content/AtlasPacker.h"
+#include "content/AtlasPainter.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace content {
+namespace {
+
+// One registered atlas: read and painted on its first load, then kept for the whole process,
+// so registering the content again (every test does) does not paint it again.
+struct LazyAtlas {
+  std::function<AtlasData()> source;
+  std::unique_ptr<AtlasBuilder> builder;
+  AtlasBuilder& Get() {
+    if (!builder) {
+      builder = std::make_unique<AtlasBuilder>(source());
+      builder->Build();
+    }
+    return *builder;
+  }
+};
+
+std::map<std::string, std::shared_ptr<LazyAtlas>>& Registered() {
+  static std::map<std::string, std::shared_ptr<LazyAtlas>> registered;
+  return registered;
+}
+
+}  // namespace
+
+AtlasBuilder::AtlasBuilder(AtlasData data) : data_(std::move(data)) {}
+
+void AtlasBuilder::Build() {
+  if (built_) return;
+  built_ = true;
+  std::vector<engine::Vector2> sizes;
+  for (const AtlasData::Sprite& s : data_.sprites)
+    sizes.push_back({static_cast<float>(s.width), static_cast<float>(s.height)});
+  const AtlasPacker::Result packed = AtlasPacker::Pack(sizes, data_.textureWidth, kBorder);
+
+  japanese_ = std::make_unique<engine::Texture>(data_.textureWidth, packed.height, data_.name + "_tex");
+  std::vector<AtlasCanvas> painted;
+  painted.reserve(data_.sprites.size());
+  for (size_t i = 0; i < data_.sprites.size(); ++i) {
+    const AtlasData::Sprite& sprite = data_.sprites[i];
+    painted.push_back(AtlasPainter::Paint(sprite, AtlasData::Language::Japanese));
+    if (!packed.placed[i]) {
+      engine::Debug::LogError("Atlas " + data_.name + ": sprite \"" + sprite.name + "\" is wider than the picture (" +
+                              std::to_string(data_.textureWidth) + " pixels); left out");
+      continue;
+    }
+    const engine::Rect& r = packed.rects[i];
+    painted.back().CopyInto(*japanese_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
+    sprites_.push_back({sprite.name, r});
+  }
+  // The English picture differs only where a text does.
+  english_ = std::make_unique<engine::Texture>(*japanese_);
+  for (size_t i = 0; i < data_.sprites.size(); ++i) {
+    if (!packed.placed[i] || !data_.sprites[i].DiffersByLanguage()) continue;
+    const engine::Rect& r = packed.rects[i];
+    AtlasPainter::Paint(data_.sprites[i], AtlasData::Language::English)
+        .CopyInto(*english_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
+  }
+}
+
+const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const {
+  return language == AtlasData::Language::English ? *english_ : *japanese_;
+}
+
+std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language language) const {
+  const bool english = language == AtlasData::Language::English;
+  auto material = std::make_shared<engine::Material>(data_.name + (english ? "_mat_en" : "_mat"),
+                                                     engine::ShaderKind::Transparent);
+  auto texture = std::make_shared<engine::Texture>(picture(language));
+  material->setMainTexture(std::move(texture));
+  return material;
+}
+
+std::shared_ptr<engine::UIAtlas> AtlasBuilder::MakeAtlas() const {
+  auto atlas = std::make_shared<engine::UIAtlas>(data_.name + "_atlas", MakeMaterial(AtlasData::Language::Japanese));
+  for (const engine::UIAtlas::Sprite& s : sprites_) atlas->AddSprite(s.name, s.outer);
+  return atlas;
+}
+
+void AtlasBuilder::Register(const std::string& atlasPath, const std::string& englishMaterialPath,
+                            std::function<AtlasData()> source) {
+  std::shared_ptr<LazyAtlas>& lazy = Registered()[atlasPath + "\n" + englishMaterialPath];
+  if (!lazy) {
+    lazy = std::make_shared<LazyAtlas>();
+    lazy->source = std::move(source);
+  }
+  std::shared_ptr<LazyAtlas> shared = lazy;
+  engine::Resources::Register<engine::UIAtlas>(atlasPath, [shared] { return shared->Get().MakeAtlas(); });
+  engine::Resources::Register<engine::Material>(
+      englishMaterialPath, [shared] { return shared->Get().MakeMaterial(AtlasData::Language::English); });
+}
+
+}  // namespace content

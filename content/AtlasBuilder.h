@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/AtlasData.h"
+#include "engine/ui/UIAtlas.h"
+
+namespace engine {
+class Material;
+class Texture;
+}  // namespace engine
+
+namespace content {
+
+// Turns an atlas data file into the two pictures of an atlas, one per language, painted once;
+// every load then gets fresh atlas and material objects over copies of them, so run-time
+// changes (a screen swapping in the English material) never leak into the next load.
+class AtlasBuilder {
+ public:
+  // Border of repeated edge pixels around each sprite in the picture.
+  static constexpr int kBorder = 2;
+
+  explicit AtlasBuilder(AtlasData data);
+
+  // Lays out and paints both pictures; later calls do nothing.
+  void Build();
+
+  const AtlasData& data() const { return data_; }
+  // The placed sprites with their rectangles (pixels, origin top-left), in data order.
+  const std::vector<engine::UIAtlas::Sprite>& sprites() const { return sprites_; }
+  const engine::Texture& picture(AtlasData::Language language) const;
+
+  // Both need Build first.
+  std::shared_ptr<engine::Material> MakeMaterial(AtlasData::Language language) const;
+  // The Japanese picture, which is the game's own; English players get the "_en" material.
+  std::shared_ptr<engine::UIAtlas> MakeAtlas() const;
+
+  // Registers the atlas and its English material by path; the data is read and painted on the
+  // first load of either.
+  static void Register(const std::string& atlasPath, const std::string& englishMaterialPath,
+                       std::function<AtlasData()> source);
+
+ private:
+  AtlasData data_;
+  bool built_ = false;
+  std::vector<engine::UIAtlas::Sprite> sprites_;
+  std::unique_ptr<engine::Texture> japanese_, english_;
+};
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#include "content/Atlases.h"
+
+#include "content/AtlasBuilder.h"
+#include "content/AtlasData.h"
+
+namespace content {
+namespace {
+// The data file, compiled in so the game runs from any folder.
+constexpr const char* kGameInfoAtlas =
+#include "content/atlas/gameinfo.atlas"
+    ;
+}  // namespace
+
+void RegisterAtlases() {
+  AtlasBuilder::Register(kGameInfoAtlasPath, kGameInfoEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kGameInfoAtlas, "content/atlas/gameinfo.atlas"); });
+}
+
+}  // namespace content

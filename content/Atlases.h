@@ -1,0 +1,12 @@
+#pragma once
+
+namespace content {
+
+// Registers the sprite atlases drawn from the data files in content/atlas/ and their English
+// materials: "material/gameinfo_atlas" and "material/gameinfo_mat_en" (the in-play HUD).
+void RegisterAtlases();
+
+inline constexpr const char* kGameInfoAtlasPath = "material/gameinfo_atlas";
+inline constexpr const char* kGameInfoEnglishMaterialPath = "material/gameinfo_mat_en";
+
+}  // namespace content

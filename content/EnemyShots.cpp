@@ -1,0 +1,263 @@
+#include "content/EnemyShots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Texture.h"
+#include "game/enemies/EnemyAttack.h"
+#include "game/enemies/EnemyAttackBlaserLaser.h"
+#include "game/enemies/EnemyAttackCharge.h"
+#include "game/enemies/EnemyAttackGuideShot.h"
+#include "game/enemies/EnemyAttackLaser.h"
+#include "game/enemies/EnemyAttackShotGun.h"
+#include "game/enemies/EnemyAttackShotGun2.h"
+#include "game/enemies/EnemyShotTarget.h"
+
+namespace content {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr const char* kShotTag = "AttackEnemy";
+constexpr const char* kGlowMaterial = "Material/EnemyShot/Glow";
+constexpr const char* kDotTexture = "Texture/EnemyShot/Dot";
+
+// Hot colours that stand out from the grey and blue scenery and from the player's cool shots.
+const Color kMagenta(1.0f, 0.12f, 0.78f, 1.0f);
+const Color kOrange(1.0f, 0.5f, 0.08f, 1.0f);
+const Color kMagentaRim(1.0f, 0.82f, 0.95f, 1.0f);
+const Color kOrangeRim(1.0f, 0.92f, 0.75f, 1.0f);
+
+std::shared_ptr<engine::Prefab> Load(const char* path) { return engine::Resources::Load<engine::Prefab>(path); }
+
+void RegisterPrefab(const char* path, const char* name, std::function<void(GameObject&)> build) {
+  engine::Resources::Register<engine::Prefab>(path, [name, build] { return std::make_shared<engine::Prefab>(name, build); });
+}
+
+// A soft round dot for the particles: bright in the middle, fading to nothing at the edge.
+std::shared_ptr<engine::Texture> MakeDotTexture() {
+  constexpr int kSize = 32;
+  auto texture = std::make_shared<engine::Texture>(kSize, kSize, "EnemyShotDot");
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+      const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+      const float fall = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      const float f = fall * fall * (3.0f - 2.0f * fall);
+      texture->SetPixel(x, y, Color(f, f, f, f));
+    }
+  }
+  return texture;
+}
+
+std::shared_ptr<engine::Material> GlowMaterial() { return engine::Resources::Load<engine::Material>(kGlowMaterial); }
+
+std::shared_ptr<engine::Material> DotMaterial(Color color) {
+  auto material = std::make_shared<engine::Material>("EnemyShotParticles", engine::ShaderKind::Additive);
+  material->setMainTexture(engine::Resources::Load<engine::Texture>(kDotTexture));
+  material->setColor(color);
+  return material;
+}
+
+// A round bullet seen from above: a saturated core inside a light rim.
+std::shared_ptr<engine::Mesh> BulletMesh(float radius, Color core, Color rim) {
+  using Part = engine::MeshBuilder::Part;
+  return engine::MeshBuilder::Combine(
+      {Part{engine::MeshBuilder::Tube(radius, radius * 0.68f, 0.02f, 16), glm::mat4(1.0f), rim},
+       Part{engine::MeshBuilder::Disc(radius * 0.68f, 16), glm::mat4(1.0f), core}},
+      "EnemyBullet");
+}
+
+void AddLook(GameObject& root, std::shared_ptr<engine::Mesh> mesh) {
+  root.AddComponent<engine::MeshFilter>(std::move(mesh));
+  root.AddComponent<engine::MeshRenderer>(GlowMaterial());
+}
+
+void AddTrigger(GameObject& root, float radius) {
+  auto* collider = root.AddComponent<engine::SphereCollider>();
+  collider->radius = radius;
+  collider->isTrigger = true;
+}
+
+std::shared_ptr<engine::Mesh> CachedBullet(int slot, float radius, Color core, Color rim) {
+  static std::shared_ptr<engine::Mesh> meshes[4];
+  if (!meshes[slot]) meshes[slot] = BulletMesh(radius, core, rim);
+  return meshes[slot];
+}
+
+// A plain bullet: look, trigger and a rigid body that the shooter gives a velocity.
+template <class Kind>
+void BuildBullet(GameObject& root, std::shared_ptr<engine::Mesh> mesh, float radius) {
+  root.tag = kShotTag;
+  AddLook(root, std::move(mesh));
+  AddTrigger(root, radius);
+  root.AddComponent<engine::Rigidbody>();
+  root.AddComponent<Kind>()->hitEffectPrefab = Load(EnemyShots::kHitEffect);
+}
+
+void BuildHitEffect(GameObject& root) {
+  auto* sparks = root.AddComponent<engine::ParticleEmitter>();
+  sparks->setSharedMaterial(DotMaterial(Color(1, 1, 1, 1)));
+  sparks->emissionRate = 0;
+  sparks->bursts = {{0.0f, 10}};
+  sparks->minLifetime = 0.2f;
+  sparks->maxLifetime = 0.4f;
+  sparks->minSize = 0.5f;
+  sparks->maxSize = 0.9f;
+  sparks->randomVelocity = Vector3(4, 0, 4);
+  sparks->endSizeScale = 0.2f;
+  sparks->startColor = kOrangeRim;
+  sparks->endColor = Color(kMagenta.r, kMagenta.g, kMagenta.b, 0);
+  // The burst is spent long before this; the object must not outlive it.
+  engine::Destroy(&root, 0.5f);
+}
+
+// A homing missile: a stubby orange body with a magenta nose and a glow behind, pointing +Z.
+std::shared_ptr<engine::Mesh> MissileMesh() {
+  using engine::MeshBuilder;
+  using Part = MeshBuilder::Part;
+  const glm::mat4 lying = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), Vector3(1, 0, 0));
+  return MeshBuilder::Combine(
+      {Part{MeshBuilder::Cylinder(0.16f, 0.7f, 8), lying, kOrange},
+       Part{MeshBuilder::Cone(0.16f, 0.0f, 0.3f, 8), glm::translate(glm::mat4(1.0f), Vector3(0, 0, 0.5f)) * lying,
+            kMagenta},
+       Part{MeshBuilder::Disc(0.3f, 12), glm::translate(glm::mat4(1.0f), Vector3(0, 0, -0.4f)), kOrangeRim}},
+      "EnemyMissile");
+}
+
+void BuildGuideShot(GameObject& root) {
+  root.tag = kShotTag;
+  static std::shared_ptr<engine::Mesh> mesh;
+  if (!mesh) mesh = MissileMesh();
+  AddLook(root, mesh);
+  AddTrigger(root, 0.35f);
+  // Kinematic: the missile moves itself; the body keeps its own target part from touching it.
+  root.AddComponent<engine::Rigidbody>()->isKinematic = true;
+  root.AddComponent<game::EnemyAttackGuideShot>()->hitEffectPrefab = Load(EnemyShots::kHitEffect);
+
+  GameObject* target = GameObject::Create("Target");
+  target->tag = "Enemy";
+  target->transform().SetParent(&root.transform(), false);
+  AddTrigger(*target, 0.45f);
+  target->AddComponent<game::EnemyShotTarget>();
+}
+
+// A beam along +Z from the muzzle: 42 units long, a bright core inside a light sheath; the
+// laser's x scale (0.03 .. 0.2) makes it 0.3 .. 2 units wide.
+std::shared_ptr<engine::Mesh> LaserMesh(Color core, Color rim) {
+  using engine::MeshBuilder;
+  using Part = MeshBuilder::Part;
+  return MeshBuilder::Combine({Part{MeshBuilder::Box(Vector3(10, 0.1f, 42)), glm::mat4(1.0f), Color(rim.r * 0.55f, rim.g * 0.55f, rim.b * 0.55f, 1.0f)},
+                               Part{MeshBuilder::Box(Vector3(4, 0.2f, 42)), glm::mat4(1.0f), core}},
+                              "EnemyLaser");
+}
+
+void BuildLaser(GameObject& root, Color core, Color rim) {
+  root.tag = kShotTag;
+  AddLook(root, LaserMesh(core, rim));
+  auto* collider = root.AddComponent<engine::BoxCollider>();
+  collider->size = Vector3(8, 2, 42);
+  collider->isTrigger = true;
+  root.AddComponent<game::EnemyAttackLaser>()->hitEffectPrefab = Load(EnemyShots::kHitEffect);
+}
+
+void BuildShotGunSpawner(GameObject& root) {
+  root.tag = kShotTag;
+  root.AddComponent<game::EnemyAttackShotGun>()->attackPrefab = Load(EnemyShots::kShotGunBullet);
+}
+
+void BuildCharge(GameObject& root) {
+  root.tag = kShotTag;
+  AddLook(root, CachedBullet(3, 0.9f, kOrange, kOrangeRim));
+  // Kinematic: the ball keeps its launch velocity without moving; its mount carries it.
+  root.AddComponent<engine::Rigidbody>()->isKinematic = true;
+  root.AddComponent<game::EnemyAttackCharge>()->chargePrefab = Load(EnemyShots::kChargeBall);
+  auto* glow = root.AddComponent<engine::ParticleEmitter>();
+  glow->setSharedMaterial(DotMaterial(kOrangeRim));
+  glow->emissionRate = 40;
+  glow->minLifetime = glow->maxLifetime = 0.25f;
+  glow->minSize = 0.6f;
+  glow->maxSize = 1.0f;
+  glow->emitterRadius = 1.4f;
+  glow->simulateInWorldSpace = false;
+  glow->startSizeScale = 0.4f;
+  glow->endSizeScale = 1.2f;
+  glow->startColor = Color(1, 1, 1, 0);
+  glow->endColor = kOrange;
+}
+
+void BuildBlaserLaser(GameObject& root) {
+  root.tag = kShotTag;
+  auto* stream = root.AddComponent<engine::ParticleEmitter>();
+  stream->setSharedMaterial(DotMaterial(Color(1, 1, 1, 1)));
+  stream->emissionRate = 90;
+  stream->maxParticles = 400;
+  stream->minLifetime = 1.0f;
+  stream->maxLifetime = 1.2f;
+  stream->minSize = 0.7f;
+  stream->maxSize = 1.1f;
+  stream->localVelocity = Vector3(0, 0, -28);
+  stream->randomVelocity = Vector3(0.4f, 0, 0.4f);
+  stream->startColor = kMagentaRim;
+  stream->endColor = Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.2f);
+  stream->endSizeScale = 1.6f;
+  stream->collides = true;
+  stream->killOnCollision = true;
+  const int player = engine::LayerMask::NameToLayer("Player");
+  if (player >= 0) stream->collisionMask = 1 << player;
+  auto* beam = root.AddComponent<game::EnemyAttackBlaserLaser>();
+  beam->ratio = 6.0f;
+  beam->hitEffectPrefab = Load(EnemyShots::kHitEffect);
+}
+
+}  // namespace
+
+void EnemyShots::Register() {
+  engine::Resources::Register<engine::Texture>(kDotTexture, MakeDotTexture);
+  engine::Resources::Register<engine::Material>(kGlowMaterial, [] {
+    // The meshes carry their colours; additive so the shots glow over any background.
+    return std::make_shared<engine::Material>("EnemyShotGlow", engine::ShaderKind::Additive);
+  });
+  RegisterPrefab(kHitEffect, "EnemyHitEffect", BuildHitEffect);
+
+  RegisterPrefab(kBullet, "EnemyAttack", [](GameObject& root) {
+    BuildBullet<game::EnemyAttack>(root, CachedBullet(0, 0.42f, kMagenta, kMagentaRim), 0.3f);
+  });
+  RegisterPrefab(kRing, "EnemyAttackRing", [](GameObject& root) {
+    BuildBullet<game::EnemyAttack>(root, CachedBullet(0, 0.42f, kMagenta, kMagentaRim), 0.3f);
+  });
+  RegisterPrefab(kBulletOrange, "EnemyAttackOrange", [](GameObject& root) {
+    BuildBullet<game::EnemyAttack>(root, CachedBullet(1, 0.42f, kOrange, kOrangeRim), 0.3f);
+  });
+  RegisterPrefab(kShotGunBullet, "EnemyAttackShotGun2", [](GameObject& root) {
+    BuildBullet<game::EnemyAttackShotGun2>(root, CachedBullet(2, 0.34f, kOrange, kOrangeRim), 0.25f);
+  });
+  RegisterPrefab(kChargeBall, "EnemyAttackChargeBall", [](GameObject& root) {
+    BuildBullet<game::EnemyAttack>(root, CachedBullet(3, 0.9f, kOrange, kOrangeRim), 0.7f);
+  });
+  RegisterPrefab(kGuideShot, "EnemyAttackGuideShot", BuildGuideShot);
+  RegisterPrefab(kLaser, "EnemyAttackLaser", [](GameObject& root) { BuildLaser(root, kMagenta, kMagentaRim); });
+  RegisterPrefab(kLaserBoss8, "EnemyAttackLaser_boss8", [](GameObject& root) { BuildLaser(root, kOrange, kOrangeRim); });
+  RegisterPrefab(kShotGunSpawner, "EnemyShotGun", BuildShotGunSpawner);
+  RegisterPrefab(kShotGunBoss8, "EnemyAttackShotGun", BuildShotGunSpawner);
+  RegisterPrefab(kCharge, "EnemyAttackCharge", BuildCharge);
+  RegisterPrefab(kBlaserLaser, "EnemyAttackBlaserLaser", BuildBlaserLaser);
+}
+
+}  // namespace content

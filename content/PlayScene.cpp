@@ -1,0 +1,84 @@
+#include "content/PlayScene.h"
+
+#include "content/ColonyBuilder.h"
+#include "content/ColonyMaterials.h"
+#include "content/ColonyModels.h"
+#include "content/ColonyTextures.h"
+#include "content/PlayCamera.h"
+#include "content/PlayerObject.h"
+#include "content/Skins.h"
+#include "content/SkyTextures.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "game/core/Pause.h"
+#include "game/core/Play.h"
+#include "game/core/PlayStartSequence.h"
+#include "game/enemies/EnemyGenerator.h"
+#include "game/items/ItemGenerator.h"
+#include "game/player/PlayerController.h"
+
+namespace content {
+namespace {
+constexpr const char* kSceneName = "play";
+
+void RegisterIntroTemplate() {
+  engine::Resources::Register<engine::Prefab>(game::PlayStartSequence::kTemplateName, [] {
+    return std::make_shared<engine::Prefab>(game::PlayStartSequence::kTemplateName, [](engine::GameObject& root) {
+      root.AddComponent<game::PlayStartSequence>();
+    });
+  });
+}
+
+void BuildLight() {
+  engine::GameObject* object = engine::GameObject::Create("Directional light");
+  // From the top left of the screen, a little warm; the ambient keeps shadowed sides readable.
+  object->transform().setEulerAngles({58, 150, 0});
+  auto* light = object->AddComponent<engine::Light>();
+  light->color = engine::Color(1.0f, 0.96f, 0.9f, 1);
+  light->intensity = 0.72f;
+  engine::RenderSettings::setAmbientLight(engine::Color(0.42f, 0.43f, 0.48f, 1));
+}
+}  // namespace
+
+void BuildPlayScene() {
+  engine::GameObject* driverObject = engine::GameObject::Create("Play");
+  auto* driver = driverObject->AddComponent<game::Play>();
+  driver->customSkin = LoadSkin();
+  driver->playStartPrefab = engine::Resources::Load<engine::Prefab>(game::PlayStartSequence::kTemplateName);
+  driver->pausePrefab = engine::Resources::Load<engine::Prefab>(game::Pause::kTemplatePath);
+
+  PlayCamera::Build();
+  BuildLight();
+  // The intro flies against the sky box; the stage set-up picks its picture.
+  engine::RenderSettings::setSkybox(SkyTextures::MakeSkybox());
+  ColonyBuilder::BuildBackPlane();
+  ColonyBuilder::BuildStageColony();
+
+  PlayerObject::Build();
+
+  engine::GameObject::Create("ItemGenerator")->AddComponent<game::ItemGenerator>();
+  engine::GameObject* generator = engine::GameObject::Create("EnemyGenerator");
+  // The intro switches the waves on when it ends; the schedule is built then.
+  generator->SetActive(false);
+  generator->AddComponent<game::EnemyGenerator>();
+
+  engine::GameObject::Create("UI Root (2D)");
+}
+
+void RegisterPlayContent() {
+  ColonyTextures::Register();
+  ColonyMaterials::Register();
+  ColonyModels::Register();
+  SkyTextures::Register();
+  PlayCamera::Register();
+  RegisterIntroTemplate();
+  ColonyBuilder::RegisterMiniColony();
+  // The pause overlay's template belongs to the stage flow; registered here unless it already is.
+  if (!engine::Resources::Has<engine::Prefab>(game::Pause::kTemplatePath)) game::Pause::RegisterTemplate();
+  engine::SceneManager::RegisterScene(kSceneName, BuildPlayScene);
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace content {
+
+// Everything the stage scene "play" loads by name: the colony's pictures, meshes and materials,
+// the sky pictures and the "back" material, the camera clips, the intro's templates
+// "PlayStartSequence" and "Prefab/Colony_mini_plane", and the scene itself.
+void RegisterPlayContent();
+
+// The scene "play", in creation order: the driver "Play", "Main Camera", "Directional light",
+// "Back", "Colony ", "Player", "EnemyGenerator" (inactive) and "UI Root (2D)".
+void BuildPlayScene();
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#include "game/core/BackGround02.h"
+
+namespace game {
+
+void BackGround02::InitEachAwake() {}
+
+}  // namespace game

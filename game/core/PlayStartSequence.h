@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class CameraAnimation;
+
+// The stage intro, on the template "PlayStartSequence": the opening camera flight with every
+// other script switched off, the stage caption and the start music, then the release of the
+// waves. It removes its own object at the end, which ends the stage's START phase.
+class PlayStartSequence : public engine::Behaviour {
+ public:
+  static constexpr const char* kTemplateName = "PlayStartSequence";
+  static constexpr const char* kColonyMiniPlanePath = "Prefab/Colony_mini_plane";
+  // Seconds between the end of the caption and the first wave.
+  static constexpr float ENEMY_START_WAIT = 0.5f;
+
+  // Creation: starts the jingle and the camera, freezes the scene and starts the caption.
+  void Awake() override;
+  void Update() override;
+  void OnGUI() override;
+
+  // Enables the first script of every object under root, children before their parent.
+  static void PamePauseOff(engine::GameObject* root);
+
+  int GetState() const { return state; }
+  bool IsUpdate() const { return updateFlag; }
+
+  engine::Ref<CameraAnimation> cameraClass;
+  engine::Ref<engine::GameObject> cameraObject;
+  // The scripts the intro switched off; they are switched on again when the camera flight ends.
+  std::vector<engine::Ref<engine::Behaviour>> refActiveMonoScript;
+  bool updateFlag = false;
+  int state = 0;
+  float time = 0;
+  engine::Ref<engine::GameObject> colonyObject;
+  engine::Ref<engine::GameObject> colonyStartObject;
+  engine::Ref<engine::GameObject> enemyGenerator;
+
+ private:
+  void UpdateSequence();
+  // Step 1: the stage begins; music, HUD, scenery and scripts come back.
+  void StartStage();
+};
+
+}  // namespace game

@@ -1,0 +1,3 @@
+#include "game/items/ItemGenerator.h"
+
+// Nothing yet: the item drops are completed later.
