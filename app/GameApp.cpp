@@ -1,27 +1,23 @@
 #include "app/GameApp.h"
 
+#include "app/EngineSystems.h"
+
 #include <SDL.h>
 
 #include <memory>
 
 #include "content/Content.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/gui/RenderSystem.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Gles3Renderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "game/core/Logo.h"
@@ -110,13 +106,7 @@ int RunGame(const AppOptions& options) {
     }
     world.AddSystem(std::make_unique<engine::ScriptedInputSystem>(std::move(script)));
   }
-  world.AddSystem(std::make_unique<engine::InputSystem>());
-  world.AddSystem(std::make_unique<engine::PhysicsSystem>());
-  world.AddSystem(std::make_unique<engine::ParticleSystem>());
-  world.AddSystem(std::make_unique<engine::AnimationSystem>());
-  auto* ui = world.AddSystem(std::make_unique<engine::UiSystem>());
-  auto* render = world.AddSystem(std::make_unique<engine::RenderSystem>(std::move(renderer)));
-  ui->AttachTo(*render);
+  app::AddEngineSystems(world, std::move(renderer));
 
   content::RegisterAll();
   if (!options.scene.empty()) {

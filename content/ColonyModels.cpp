@@ -435,12 +435,13 @@ std::shared_ptr<engine::Mesh> Lights(int district) {
   return m.Build("colony_light_0" + std::to_string(district));
 }
 
+// Green and dim: the player's shots are cyan, yellow and white, the enemies' magenta and orange.
 void AddGuideStrip(ColonyMesh& m, float angle, float radius, float halfWidth, float z0, float z1) {
   const float half = ArcToDegrees(halfWidth);
   const Vector3 n = -ColonyMesh::OnCircle(angle, 1, 0);
   m.AddQuad(ColonyMesh::OnCircle(angle - half, radius, z0), ColonyMesh::OnCircle(angle + half, radius, z0),
             ColonyMesh::OnCircle(angle + half, radius, z1), ColonyMesh::OnCircle(angle - half, radius, z1), n,
-            {0, 0, 1, (z1 - z0) / 160.0f}, Color(0.55f, 0.85f, 1.0f, 0.9f));
+            {0, 0, 1, (z1 - z0) / 160.0f}, Color(0.45f, 1.0f, 0.6f, 0.55f));
 }
 
 std::shared_ptr<engine::Mesh> Guide(int district) {

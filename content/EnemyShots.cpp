@@ -163,7 +163,8 @@ void BuildGuideShot(GameObject& root) {
 std::shared_ptr<engine::Mesh> LaserMesh(Color core, Color rim) {
   using engine::MeshBuilder;
   using Part = MeshBuilder::Part;
-  return MeshBuilder::Combine({Part{MeshBuilder::Box(Vector3(10, 0.1f, 42)), glm::mat4(1.0f), Color(rim.r * 0.55f, rim.g * 0.55f, rim.b * 0.55f, 1.0f)},
+  const Color sheath(rim.r * 0.55f, rim.g * 0.55f, rim.b * 0.55f, 1.0f);
+  return MeshBuilder::Combine({Part{MeshBuilder::Box(Vector3(10, 0.1f, 42)), glm::mat4(1.0f), sheath},
                                Part{MeshBuilder::Box(Vector3(4, 0.2f, 42)), glm::mat4(1.0f), core}},
                               "EnemyLaser");
 }

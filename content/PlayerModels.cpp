@@ -37,10 +37,9 @@ constexpr const char* kTrailMaterialPath = "Player/Material/SwordTrail";
 constexpr Color kPaint[3] = {{0.16f, 0.42f, 1.0f}, {0.96f, 0.18f, 0.16f}, {0.14f, 0.8f, 0.3f}};
 constexpr Color kTrim{0.96f, 0.97f, 1.0f};
 constexpr Color kMetal{0.32f, 0.34f, 0.38f};
-constexpr Color kDark{0.12f, 0.13f, 0.16f};
 constexpr Color kGlass{0.08f, 0.22f, 0.34f};
 constexpr Color kGlow{0.45f, 0.95f, 1.0f};
-constexpr float kRoboScale[3] = {1.3f, 1.15f, 1.05f};
+constexpr float kRoboScale[3] = {1.65f, 1.5f, 1.35f};
 
 int Index(int n) { return n >= 0 && n < PlayerModels::kShipCount ? n : 0; }
 
@@ -144,48 +143,65 @@ std::shared_ptr<engine::Mesh> MakeRobo(int robot) {
   PartList parts;
   // Legs and feet, mostly under the torso; the feet show behind.
   for (float x : {0.42f, -0.42f}) {
-    parts.Box(Vector3(0.48f, 0.7f, 0.8f), Vector3(x, -0.45f, -0.45f), darkPaint);
-    parts.Box(Vector3(0.55f, 0.3f, 0.7f), Vector3(x, -0.85f, -0.85f), kMetal);
+    parts.Box(Vector3(0.5f, 0.7f, 0.9f), Vector3(x, -0.45f, -0.5f), darkPaint);
+    parts.Box(Vector3(0.58f, 0.32f, 0.8f), Vector3(x, -0.85f, -1.0f), kMetal);
+    parts.Box(Vector3(0.5f, 0.05f, 0.16f), Vector3(x, -0.68f, -1.32f), kTrim);
   }
-  // Torso with a white chest plate, head and visor.
-  parts.Box(Vector3(1.5f, 1.0f, 1.05f), Vector3(0, 0.2f, 0), paint);
-  parts.Box(Vector3(0.95f, 0.08f, 0.55f), Vector3(0, 0.73f, 0.15f), kTrim);
-  parts.Box(Vector3(0.52f, 0.46f, 0.52f), Vector3(0, 0.85f, 0.25f), kTrim);
-  parts.Box(Vector3(0.42f, 0.1f, 0.14f), Vector3(0, 0.95f, 0.5f), kGlow);
-  parts.Box(Vector3(0.08f, 0.3f, 0.3f), Vector3(0, 1.2f, 0.2f), paint);
-  // Shoulders: heavy blocks with white caps.
-  for (float x : {1.2f, -1.2f}) {
-    parts.Box(Vector3(0.9f, 0.85f, 1.05f), Vector3(x, 0.45f, 0), paint);
-    parts.Box(Vector3(0.72f, 0.06f, 0.85f), Vector3(x, 0.9f, 0), kTrim);
-    parts.Box(Vector3(0.5f, 0.5f, 0.95f), Vector3(x * 1.04f, 0.0f, 0.65f), darkPaint);
+  // Torso with a white chest plate, head, visor and a horned crest.
+  const std::vector<Vector2> torso = {{0.5f, 0.55f}, {0.78f, 0.3f}, {0.78f, -0.5f}, {0.45f, -0.6f},
+                                      {-0.45f, -0.6f}, {-0.78f, -0.5f}, {-0.78f, 0.3f}, {-0.5f, 0.55f}};
+  parts.Plate(torso, 1.0f, 0.2f, paint);
+  const std::vector<Vector2> chest = {{0.35f, 0.48f}, {0.55f, 0.22f}, {0.0f, -0.05f}, {-0.55f, 0.22f}, {-0.35f, 0.48f}};
+  parts.Plate(chest, 0.05f, 0.72f, kTrim);
+  parts.Box(Vector3(0.48f, 0.44f, 0.5f), Vector3(0, 0.88f, 0.22f), kTrim);
+  parts.Box(Vector3(0.4f, 0.08f, 0.12f), Vector3(0, 0.98f, 0.48f), kGlow);
+  const std::vector<Vector2> crest = {{0.0f, 0.5f}, {0.42f, 0.78f}, {0.1f, 0.45f}, {0.0f, 0.3f}, {-0.1f, 0.45f}, {-0.42f, 0.78f}};
+  parts.Plate(crest, 0.06f, 1.12f, Color(1.0f, 0.82f, 0.25f));
+  // Shoulders: heavy six-sided blocks with a white stripe along the outer edge.
+  const std::vector<Vector2> shoulder = {{0.72f, 0.45f}, {1.42f, 0.52f}, {1.68f, 0.22f},
+                                         {1.68f, -0.32f}, {1.42f, -0.58f}, {0.72f, -0.5f}};
+  const std::vector<Vector2> stripe = {{1.44f, 0.36f}, {1.56f, 0.2f}, {1.56f, -0.3f}, {1.44f, -0.44f}};
+  parts.Plate(shoulder, 0.85f, 0.45f, paint);
+  parts.Plate(MirrorX(shoulder), 0.85f, 0.45f, paint);
+  parts.Plate(stripe, 0.04f, 0.89f, kTrim);
+  parts.Plate(MirrorX(stripe), 0.04f, 0.89f, kTrim);
+  // Arms forward, fists of metal.
+  for (float x : {1.25f, -1.25f}) {
+    parts.Box(Vector3(0.46f, 0.46f, 0.9f), Vector3(x, 0.0f, 0.62f), darkPaint);
+    parts.Box(Vector3(0.36f, 0.36f, 0.3f), Vector3(x, 0.0f, 1.1f), kMetal);
   }
-  // Backpack and thrusters.
-  parts.Box(Vector3(1.1f, 0.8f, 0.6f), Vector3(0, 0.45f, -0.75f), darkPaint);
-  parts.Tube(0.2f, 0.35f, Vector3(0.35f, 0.45f, -1.15f), kMetal);
-  parts.Tube(0.2f, 0.35f, Vector3(-0.35f, 0.45f, -1.15f), kMetal);
+  // Backpack and thrusters with glowing rims.
+  parts.Box(Vector3(1.1f, 0.8f, 0.6f), Vector3(0, 0.45f, -0.8f), darkPaint);
+  for (float x : {0.35f, -0.35f}) {
+    parts.Tube(0.22f, 0.35f, Vector3(x, 0.45f, -1.2f), kMetal);
+    parts.Tube(0.14f, 0.05f, Vector3(x, 0.45f, -1.39f), kGlow);
+  }
   // The sword in the right hand.
-  parts.Box(Vector3(0.18f, 0.12f, 0.3f), Vector3(1.25f, 0.0f, 1.05f), kMetal);
-  parts.Box(Vector3(0.16f, 0.06f, 1.6f), Vector3(1.25f, 0.05f, 1.95f), kGlow);
-  // The left-hand weapon.
+  parts.Box(Vector3(0.5f, 0.1f, 0.1f), Vector3(1.25f, 0.05f, 1.3f), kTrim);
+  parts.Box(Vector3(0.16f, 0.06f, 1.6f), Vector3(1.25f, 0.05f, 2.15f), kGlow);
+  // The left-hand weapon, and what marks each robot apart from above.
   switch (n) {
     case 0:
-      parts.Tube(0.14f, 1.5f, Vector3(-1.1f, 0.05f, 1.45f), kMetal);
-      parts.Tube(0.14f, 1.5f, Vector3(-1.4f, 0.05f, 1.45f), kMetal);
-      parts.Box(Vector3(0.6f, 0.2f, 0.3f), Vector3(-1.25f, 0.05f, 1.0f), kTrim);
+      parts.Tube(0.14f, 1.5f, Vector3(-1.1f, 0.05f, 1.55f), kMetal);
+      parts.Tube(0.14f, 1.5f, Vector3(-1.4f, 0.05f, 1.55f), kMetal);
+      parts.Box(Vector3(0.62f, 0.2f, 0.3f), Vector3(-1.25f, 0.05f, 1.05f), kTrim);
       break;
     case 1:
-      parts.Tube(0.3f, 2.1f, Vector3(-1.3f, 0.1f, 1.5f), kMetal);
-      parts.Tube(0.34f, 0.25f, Vector3(-1.3f, 0.1f, 2.3f), kTrim);
-      parts.Tube(0.34f, 0.25f, Vector3(-1.3f, 0.1f, 1.1f), paint);
+      parts.Tube(0.3f, 2.1f, Vector3(-1.3f, 0.1f, 1.6f), kMetal);
+      parts.Tube(0.34f, 0.22f, Vector3(-1.3f, 0.1f, 2.45f), kTrim);
+      parts.Tube(0.34f, 0.22f, Vector3(-1.3f, 0.1f, 1.2f), paint);
+      parts.Tube(0.16f, 0.05f, Vector3(-1.3f, 0.1f, 2.66f), kGlow);
       break;
     default:
-      parts.Box(Vector3(0.5f, 0.45f, 1.0f), Vector3(-1.27f, 0.05f, 1.05f), kMetal);
-      for (float side : {1.0f, -1.0f})
+      parts.Box(Vector3(0.5f, 0.45f, 1.0f), Vector3(-1.27f, 0.05f, 1.1f), kMetal);
+      for (float side : {1.0f, -1.0f}) {
+        parts.Box(Vector3(0.6f, 0.3f, 0.7f), Vector3(side * 1.12f, 1.0f, -0.05f), kMetal);
         for (int row = 0; row < 2; ++row)
           for (int col = 0; col < 2; ++col)
             parts.Box(Vector3(0.16f, 0.05f, 0.16f),
-                      Vector3(side * (1.08f + 0.24f * static_cast<float>(col)), 0.95f, -0.2f + 0.3f * static_cast<float>(row)),
+                      Vector3(side * (1.0f + 0.24f * static_cast<float>(col)), 1.16f, -0.2f + 0.3f * static_cast<float>(row)),
                       kTrim);
+      }
       break;
   }
   return parts.Build("Robo" + std::to_string(n), kRoboScale[n]);
@@ -251,7 +267,7 @@ Color PlayerModels::Paint(int ship) { return kPaint[Index(ship)]; }
 
 float PlayerModels::RoboScale(int robot) { return kRoboScale[Index(robot)]; }
 
-float PlayerModels::RoboHitRadius(int robot) { return 0.85f * RoboScale(robot); }
+float PlayerModels::RoboHitRadius(int robot) { return 0.7f * RoboScale(robot); }
 
 std::shared_ptr<engine::Mesh> PlayerModels::ShipMesh(int ship) {
   return Load<engine::Mesh>(kShipMeshPath + std::to_string(Index(ship)));
@@ -295,8 +311,8 @@ void PlayerModels::AddRoboModel(engine::GameObject& object, int robot) {
     Vector3 local;
   };
   const Joint joints[] = {{"right_kata", {1.2f, 0.45f, 0}},  {"right_arm", {0, -0.45f, 0.2f}},
-                          {"right_forearm", {0, 0, 0.5f}},   {"right_hand", {0.05f, 0, 0.4f}},
-                          {"w_r_sword_bomb_02", {0, 0, 1.3f}}};
+                          {"right_forearm", {0, 0, 0.5f}},   {"right_hand", {0.05f, 0, 0.6f}},
+                          {"w_r_sword_bomb_02", {0, 0, 1.5f}}};
   engine::Transform* parent = &body->transform();
   for (const Joint& joint : joints) {
     engine::GameObject* next = engine::GameObject::Create(joint.name);

@@ -84,19 +84,23 @@ void BuildBurst(GameObject& root, Color color, int count, float speed, float siz
   engine::Destroy(&root, life + 0.1f);
 }
 
-// A charging glow that breathes until its gun lets the charge go.
-void BuildChargeGlow(GameObject& root, Color color, float radius) {
-  AddLook(root, PlayerShotsLook::GlowDisc(radius, color), PlayerShotsLook::GlowMaterial());
+// A charging glow that breathes until its gun lets the charge go. It sits ahead of the nose and
+// above the model, so the ship never hides it from the camera overhead.
+void BuildChargeGlow(GameObject& root, Color color, float radius, Vector3 offset) {
+  GameObject* glow = GameObject::Create("Glow");
+  glow->transform().SetParent(&root.transform(), false);
+  glow->transform().setLocalPosition(offset);
+  AddLook(*glow, PlayerShotsLook::GlowDisc(radius, color), PlayerShotsLook::GlowMaterial());
   auto clip = std::make_shared<engine::AnimationClip>("ChargePulse", 0.4f);
   clip->wrapMode = engine::WrapMode::Loop;
   for (const char* axis : {"localScale.x", "localScale.z"}) {
     clip->SetCurve("", axis, engine::AnimationCurve({{0.0f, 0.8f}, {0.2f, 1.15f}, {0.4f, 0.8f}}));
   }
-  auto* animation = root.AddComponent<engine::Animation>();
+  auto* animation = glow->AddComponent<engine::Animation>();
   animation->clip = clip;
   animation->playAutomatically = true;
 
-  auto* sparks = root.AddComponent<engine::ParticleEmitter>();
+  auto* sparks = glow->AddComponent<engine::ParticleEmitter>();
   sparks->setSharedMaterial(PlayerShotsLook::GlowMaterial());
   sparks->simulateInWorldSpace = false;
   sparks->emissionRate = 24;
@@ -117,9 +121,9 @@ void RegisterEffects() {
   RegisterPrefab(PlayerShots::kChargeHitEffect, "ChargeHitEffect",
                  [](GameObject& root) { BuildBurst(root, PlayerShotsLook::kYellow, 12, 7.0f, 0.8f, 0.3f); });
   RegisterPrefab(PlayerShots::kChargeEffect, "ChargeEffect",
-                 [](GameObject& root) { BuildChargeGlow(root, PlayerShotsLook::kCyan, 0.9f); });
+                 [](GameObject& root) { BuildChargeGlow(root, PlayerShotsLook::kCyan, 0.8f, {0, 1.5f, 1.2f}); });
   RegisterPrefab(PlayerShots::kChargeRoboEffect, "ChargeRoboEffect",
-                 [](GameObject& root) { BuildChargeGlow(root, PlayerShotsLook::kCyan, 1.6f); });
+                 [](GameObject& root) { BuildChargeGlow(root, PlayerShotsLook::kCyan, 1.4f, {0, 3.0f, 1.8f}); });
   RegisterPrefab(PlayerShots::kMissileTrail, "MissileTrail", [](GameObject& root) {
     auto* trail = root.AddComponent<engine::ParticleEmitter>();
     trail->setSharedMaterial(PlayerShotsLook::GlowMaterial());
@@ -136,7 +140,7 @@ void RegisterEffects() {
 
 void RegisterBullets() {
   RegisterPrefab(PlayerShots::kValcan, "Valcan", [](GameObject& root) {
-    AddLook(root, PlayerShotsLook::Streak(0.32f, 1.3f, PlayerShotsLook::kCyan), PlayerShotsLook::GlowMaterial());
+    AddLook(root, PlayerShotsLook::Streak(0.42f, 1.5f, PlayerShotsLook::kCyan), PlayerShotsLook::GlowMaterial());
     MakeShotObject(root, 0.3f, true);
     root.AddComponent<game::Valcan>()->hitEffectPrefab = LoadPrefab(PlayerShots::kHitEffect);
   });

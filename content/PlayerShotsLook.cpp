@@ -19,10 +19,10 @@ using engine::MeshBuilder;
 
 constexpr int kGlowSize = 32;
 
-// Bright in the middle, nothing at the rim; squared so the core reads as a hot spot.
+// Bright in the middle, nothing at the rim, with a full body so small shots still read.
 float Falloff(float distance) {
   const float t = std::clamp(1.0f - distance, 0.0f, 1.0f);
-  return t * t;
+  return t * t * (3.0f - 2.0f * t);
 }
 
 std::shared_ptr<engine::Texture> MakeGlowTexture() {
@@ -112,8 +112,7 @@ std::shared_ptr<engine::Mesh> PlayerShotsLook::ChargeOrb(float radius) {
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::Beam(float width, float length) {
   return MeshBuilder::Combine({Glow(width, length, Dim(kCyan, 0.9f), 0.0f, 0.0f, length / 2),
-                               Glow(width * 0.35f, length, Color::White(), 0.01f, 0.0f, length / 2),
-                               Glow(width * 1.6f, width * 1.6f, Dim(kCyan, 0.8f), 0.02f)},
+                               Glow(width * 0.35f, length, Color::White(), 0.01f, 0.0f, length / 2)},
                               "PlayerBeam");
 }
 

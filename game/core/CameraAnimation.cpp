@@ -52,6 +52,7 @@ void CameraAnimation::Play(ANIM anim) {
     }
   playName = anim_name = clipName;
   if (engine::Animation* animation = refAnimation.Get()) animation->Play(clipName);
+  engine::Debug::Log(std::string("camera clip: ") + clipName);
 }
 
 bool CameraAnimation::IsPlay() const {

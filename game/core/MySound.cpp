@@ -51,6 +51,7 @@ void MySound::Play(SOUND_LIST list, SOUND_MENU menu) {
     source->setVolume(sVolume);
     source->clip = std::move(clip);
     source->Play();
+    engine::Debug::Log("music: " + sSounds[id]);
     return;
   }
 
@@ -61,6 +62,9 @@ void MySound::Play(SOUND_LIST list, SOUND_MENU menu) {
   if (!clip) return;
   engine::AudioSource* source = sRefAudio.Get();
   if (source) source->setVolume(sVolume);
+  // Jingles mark the stage's flow in the log; effects are too many to log.
+  if (list == JINGLE_START || list == JINGLE_CLEAR || list == JINGLE_GAME_OVER)
+    engine::Debug::Log("jingle: " + sSounds[id]);
   if (menu == CREATE_ONCE) {
     engine::AudioSource::PlayClipAtPoint(clip, kWorldOrigin, sVolume);
   } else if (source) {

@@ -24,21 +24,27 @@ void EnemyMiddle00::InitEachClass() {
 void EnemyMiddle00::EachStart() {
   const std::string& objectName = gameObject().name;
   if (objectName == kNameA) {
-    attackFunc = static_cast<AttackType>(&EnemyMiddle00::Attack_A);
+    middleAttack = &EnemyMiddle00::Attack_A;
     ringPrefab = GetEnemyShot(SHOT_TYPE::RING);
   } else if (objectName == kNameB) {
-    attackFunc = static_cast<AttackType>(&EnemyMiddle00::Attack_B);
+    middleAttack = &EnemyMiddle00::Attack_B;
     hormingPrefab = GetEnemyShot(SHOT_TYPE::HORMING);
     attackNumWay = 3;
   } else if (objectName == kNameC) {
-    attackFunc = static_cast<AttackType>(&EnemyMiddle00::Attack_C);
+    middleAttack = &EnemyMiddle00::Attack_C;
   }
 }
 
 void EnemyMiddle00::Attack() {
   attackTime += engine::Time::deltaTime();
   if (attackTime < waitAttackTime) return;
-  if (!IsAttackSealJudge() && attackFunc) (this->*attackFunc)();
+  if (!IsAttackSealJudge()) {
+    if (middleAttack) {
+      (this->*middleAttack)();
+    } else if (attackFunc) {
+      (this->*attackFunc)();
+    }
+  }
   attackTime = 0.0f;
 }
 

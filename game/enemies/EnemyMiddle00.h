@@ -23,6 +23,9 @@ class EnemyMiddle00 : public Enemy {
   virtual void Attack_B();
   virtual void Attack_C();
 
+  // The attack picked by name; none keeps the one chosen at creation.
+  using MiddleAttack = void (EnemyMiddle00::*)();
+  MiddleAttack middleAttack = nullptr;
   int attackState = 0;
   std::shared_ptr<engine::Prefab> hormingPrefab;
 };

@@ -184,7 +184,7 @@ void PlayerGun::InitWeapon(bool /*chargeOff*/) {
   chargeRestTime = chargeWaitTime;
   // The effect sits on "Player", not on this gun: leaving charge mode (which this always does)
   // must take it away, or it would hang on after the ship has left the front.
-
+  DestroyChargeEffect();
 }
 
 void PlayerGun::InitParamWeapon() {

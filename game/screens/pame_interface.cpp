@@ -27,11 +27,11 @@ struct ButtonSpec {
   const char* caption;
 };
 constexpr ButtonSpec kButtons[] = {
-    {Mode::INFO_BUTTON_F, pame_interface::BUTTON_FORMATION, "F"},
-    {Mode::INFO_BUTTON_C, pame_interface::BUTTON_COMB, "U"},
-    {Mode::INFO_BUTTON_CHARGE, pame_interface::BUTTON_CHARGE, "C"},
-    {Mode::INFO_BUTTON_B, pame_interface::BUTTON_BOM, "B"},
-    {Mode::INFO_BUTTON_P, pame_interface::BUTTON_PAUSE, "II"},
+    {Mode::INFO_BUTTON_F, pame_interface::BUTTON_FORMATION, "FORM"},
+    {Mode::INFO_BUTTON_C, pame_interface::BUTTON_COMB, "UNITE"},
+    {Mode::INFO_BUTTON_CHARGE, pame_interface::BUTTON_CHARGE, "CHARGE"},
+    {Mode::INFO_BUTTON_B, pame_interface::BUTTON_BOM, "BOMB"},
+    {Mode::INFO_BUTTON_P, pame_interface::BUTTON_PAUSE, "PAUSE"},
 };
 constexpr int kButtonCount = 5;
 // Layout on a 960-pixel-high screen, scaled to the real one: a column from the middle down.
@@ -39,6 +39,7 @@ constexpr float kLayoutHeight = 960.0f;
 constexpr float kButtonSize = 68.0f;
 constexpr float kButtonStep = 74.0f;
 constexpr float kButtonEdge = 6.0f;
+constexpr float kButtonFontSize = 14.0f;
 // A press opens the pause menu for at least this many HUD updates.
 constexpr int kPauseDelay = 10;
 constexpr int kBombMax = 3;
@@ -163,8 +164,13 @@ engine::Rect pame_interface::get_button_rect(int mode) {
 }
 
 void pame_interface::draw_buttons() {
+  const float screenH = static_cast<float>(engine::Screen::height());
+  engine::GUIStyle style;
+  style.alignment = engine::TextAnchor::MiddleCenter;
+  style.fontSize = std::max(8, static_cast<int>(kButtonFontSize * (screenH > 0 ? screenH / kLayoutHeight : 1.0f)));
+  style.textColor = engine::Color(0.85f, 0.97f, 1.0f, 1.0f);
   for (const ButtonSpec& button : kButtons)
-    if (is_button_visible(button.mode)) engine::GUI::Box(get_button_rect(button.mode), button.caption);
+    if (is_button_visible(button.mode)) engine::GUI::Box(get_button_rect(button.mode), button.caption, style);
 }
 
 void pame_interface::set_pause(bool flg) { pause_menu = flg; }

@@ -92,6 +92,19 @@ TEST_F(AppRun, SceneFlagGoesOnToTheNamedSceneAfterTheStartScene) {
   EXPECT_EQ(RunOrvane("--headless --frames 1 --data-dir " + dir + " --scene nowhere").exitCode, 2);
 }
 
+TEST_F(AppRun, TheStageIntroPlaysItsJingleFlightAndThenTheMusic) {
+  RunResult r = RunOrvane("--headless --scene play --frames 600 --seed 1 --data-dir " + dir + " --log");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  const size_t scene = r.out.find("scene: play");
+  const size_t jingle = r.out.find("jingle: Sound/JINGLE_START");
+  const size_t flight = r.out.find("camera clip: game_start_camera");
+  const size_t music = r.out.find("music: Sound/BGM_01");
+  ASSERT_NE(music, std::string::npos) << r.out;
+  EXPECT_LT(scene, jingle);
+  EXPECT_LT(jingle, flight);
+  EXPECT_LT(flight, music);
+}
+
 TEST_F(AppRun, BadFlagsExitWithUsage) {
   RunResult r = RunOrvane("--frames nope");
   EXPECT_EQ(r.exitCode, 2);

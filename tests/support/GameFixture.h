@@ -14,10 +14,14 @@
 #include "game/core/PlayerData.h"
 #include "game/core/Score.h"
 #include "game/core/TextureManager.h"
+#include "game/enemies/EnemyGroup.h"
+#include "game/enemies/EnemyParameter.h"
 #include "game/online/GameCenterManagerAndroid.h"
 #include "game/player/AttackBase.h"
 #include "game/player/WaveLaser.h"
 #include "game/screens/pame_events.h"
+#include "game/screens/AdUtilityScript.h"
+#include "game/screens/Pame_Lib.h"
 #include "game/screens/pame_equipment.h"
 #include "game/screens/pame_interface.h"
 #include "tests/support/WorldFixture.h"
@@ -43,7 +47,11 @@ inline void ResetGameState() {
   game::pame_equipment::Reset();
   game::pame_interface::Reset();
   game::pame_events::Reset();
+  game::Pame_Lib::Reset();
+  game::AdUtilityScript::Reset();
   game::AttackBase::Reset();
+  game::EnemyParameter::Reset();
+  game::EnemyGroup::Reset();
   game::WaveLaser::Reset();
 }
 

@@ -365,3 +365,15 @@ TEST_F(EnemyShotsTest, ParticleBeamEndsWhenItsMountGoesAndHurtsOnEveryContact) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnemyShotsTest, StageSetUpFindsEveryEnemyShotInThePlayScene) {
+  LoadScene("play");
+  game::EnemyParameter::LoadEnemyShot();
+  for (const auto& prefab : game::EnemyParameter::shotPrefab) EXPECT_NE(prefab, nullptr);
+  Step(2);
+  EXPECT_FALSE(log.Contains("Prefab/Attack/")) << "no shot template is missing";
+}
+
+}  // namespace

@@ -200,7 +200,7 @@ TEST_F(EnemyFixture, EveryEnemyTemplateMakesItsEnemy) {
   EXPECT_EQ(made, 14);
   Step();
   auto* middle = engine::GameObject::Find("middle_boss_02(Clone)")->GetComponent<game::EnemyMiddle00>();
-  EXPECT_EQ(middle->attackFunc, static_cast<Enemy::AttackType>(&game::EnemyMiddle00::Attack_B));
+  EXPECT_EQ(middle->middleAttack, &game::EnemyMiddle00::Attack_B);
 }
 
 }  // namespace

@@ -155,6 +155,19 @@ TEST_F(FormationTest, AnAnimationRemovedEarlyGivesThePlayerBack) {
   EXPECT_EQ(CountObjects("0(Clone)") + CountObjects("1(Clone)") + CountObjects("2(Clone)"), 0);
 }
 
+TEST_F(FormationTest, AStageEndingDuringTheChangeLeavesNoCopiesBehind) {
+  StartStage({5, 5, 5});
+  Press(HUD::BUTTON_FORMATION);
+  ASSERT_TRUE(controller->isChangeEffect());
+  StartStage({5, 5, 5});
+  EXPECT_EQ(CountObjects("0(Clone)") + CountObjects("1(Clone)") + CountObjects("2(Clone)"), 0);
+  EXPECT_FALSE(controller->isChangeEffect());
+  EXPECT_TRUE(controller->enabled());
+  // And once more left running when the test's world goes away.
+  Press(HUD::BUTTON_FORMATION);
+  EXPECT_TRUE(controller->isChangeEffect());
+}
+
 TEST_F(FormationTest, UnionNeedsAllThreeShips) {
   struct Case {
     std::array<int, 3> lives;
