@@ -1,6 +1,7 @@
 #include "content/Layers.h"
 
 #include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
 
 namespace content {
 
@@ -10,6 +11,10 @@ void RegisterLayers() {
   engine::LayerMask::Define(9, "Item");
   engine::LayerMask::Define(10, "Enemy");
   engine::LayerMask::Define(11, "GUI");
+  // The player's shots share the "Player" layer with the ships: they pass through the ships, the
+  // options and each other, and through a ship that is invulnerable ("Water").
+  engine::Physics::IgnoreLayerCollision(8, 8);
+  engine::Physics::IgnoreLayerCollision(8, 4);
 }
 
 }  // namespace content

@@ -205,13 +205,6 @@ void PlayerShots::Register() {
   RegisterBullets();
   RegisterChargeShots();
   PlayerShotsSubWeapons::Register();
-
-  // The player's shots share the "Player" layer with the ships: shots must pass through the
-  // ships, the options and each other, and through a ship that is invulnerable ("Water").
-  const int player = engine::LayerMask::NameToLayer("Player");
-  const int water = engine::LayerMask::NameToLayer("Water");
-  if (player >= 0) engine::Physics::IgnoreLayerCollision(player, player);
-  if (player >= 0 && water >= 0) engine::Physics::IgnoreLayerCollision(player, water);
 }
 
 void PlayerShots::ArmGun(game::PlayerGun& gun, int child) {

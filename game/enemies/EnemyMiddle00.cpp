@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyMiddle00.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -42,7 +44,7 @@ void EnemyMiddle00::Attack() {
     if (middleAttack) {
       (this->*middleAttack)();
     } else if (attackFunc) {
-      (this->*attackFunc)();
+      std::invoke(attackFunc, static_cast<Enemy*>(this));
     }
   }
   attackTime = 0.0f;

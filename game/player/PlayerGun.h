@@ -59,7 +59,7 @@ class PlayerGun : public engine::Behaviour {
   void OnDestroy() override;
   // Creation: transforms, robot clips, sub-weapon templates and tables, then Init().
   void Awake() override;
-  // Before the first frame: controller, weapon and level from the hub, event limits, EachStart().
+  // Before the first frame: controller, weapon and level from the hub, then EachStart().
   void Start() override;
   // A robot goes back to its idle clip whenever its gun is switched on.
   void OnEnable() override;
@@ -68,8 +68,8 @@ class PlayerGun : public engine::Behaviour {
 
   virtual void EachStart() {}
   virtual void Init() {}
-  // Back to main mode with fresh timers; ends the attached sub-weapon. With chargeOff the
-  // charging effect goes too (a gun always drops its effect when it leaves the lead, see below).
+  // Back to main mode with fresh timers; ends the attached sub-weapon and the charging effect
+  // (always, chargeOff or not: the effect hangs on "Player" and would outlive the gun's turn).
   virtual void InitWeapon(bool chargeOff);
   // The same timer reset without leaving the mode or ending the sub-weapon.
   virtual void InitParamWeapon();

@@ -21,12 +21,12 @@ bool IsGroup(int mode) { return mode >= 0 && mode < pame_interface::DISP_MODE::I
 
 using Mode = pame_interface::DISP_MODE;
 // The buttons top to bottom, with their group, name and caption.
-struct ButtonSpec {
+struct ButtonLayout {
   int mode;
   const char* name;
   const char* caption;
 };
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonLayout kButtons[] = {
     {Mode::INFO_BUTTON_F, pame_interface::BUTTON_FORMATION, "FORM"},
     {Mode::INFO_BUTTON_C, pame_interface::BUTTON_COMB, "UNITE"},
     {Mode::INFO_BUTTON_CHARGE, pame_interface::BUTTON_CHARGE, "CHARGE"},
@@ -59,7 +59,7 @@ void pame_interface::init() {
   const int config = PlayerData::GetInstance()->Get(PlayerData::DATA_KEY::CONFIG_PARAM);
   button_disp_flg = (config & PlayerData::CONFIG_BUTTON_DISP_MASK) != 0;
   button_pos_change_flg = (config & PlayerData::CONFIG_PAD_POSITION_MASK) != 0;
-  for (const ButtonSpec& button : kButtons) set_button_visible(button.mode, true);
+  for (const ButtonLayout& button : kButtons) set_button_visible(button.mode, true);
 }
 
 void pame_interface::update() {
@@ -76,7 +76,7 @@ void pame_interface::infomation_disp(int mode, bool flg) {
   else
     infoShown[mode] = flg;
   if (mode == DISP_MODE::INFO_ALL) {
-    for (const ButtonSpec& button : kButtons) set_button_visible(button.mode, flg && button_disp_flg);
+    for (const ButtonLayout& button : kButtons) set_button_visible(button.mode, flg && button_disp_flg);
     set_button_visible(DISP_MODE::INFO_BUTTON_B, flg);
   } else if (mode == DISP_MODE::INFO_BOM) {
     // The bomb group shows its button whatever the display setting.
@@ -116,7 +116,7 @@ void pame_interface::press_button_RayCheck() {
     released = true;
   }
   if (!released) return;
-  for (const ButtonSpec& button : kButtons)
+  for (const ButtonLayout& button : kButtons)
     if (get_button_rect(button.mode).Contains(point)) press_name = button.name;
 }
 
@@ -169,7 +169,7 @@ void pame_interface::draw_buttons() {
   style.alignment = engine::TextAnchor::MiddleCenter;
   style.fontSize = std::max(8, static_cast<int>(kButtonFontSize * (screenH > 0 ? screenH / kLayoutHeight : 1.0f)));
   style.textColor = engine::Color(0.85f, 0.97f, 1.0f, 1.0f);
-  for (const ButtonSpec& button : kButtons)
+  for (const ButtonLayout& button : kButtons)
     if (is_button_visible(button.mode)) engine::GUI::Box(get_button_rect(button.mode), button.caption, style);
 }
 

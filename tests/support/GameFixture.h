@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyParameter.h"
 #include "game/online/GameCenterManagerAndroid.h"
 #include "game/player/AttackBase.h"
+#include "game/player/PlayerGun.h"
 #include "game/player/WaveLaser.h"
 #include "game/screens/pame_events.h"
 #include "game/screens/AdUtilityScript.h"
@@ -50,6 +51,7 @@ inline void ResetGameState() {
   game::Pame_Lib::Reset();
   game::AdUtilityScript::Reset();
   game::AttackBase::Reset();
+  game::PlayerGun::Reset();
   game::EnemyParameter::Reset();
   game::EnemyGroup::Reset();
   game::WaveLaser::Reset();
