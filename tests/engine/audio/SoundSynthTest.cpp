@@ -165,7 +165,7 @@ TEST(SoundSynthTest, SameRecipeSameSamplesWhateverTheGameRandomDoes) {
   EXPECT_EQ(a.samples, b.samples);
 
   boom.seed = 2;
-  EXPECT_NE(SoundSynth::Render(boom).samples, a.samples) << "the seed picks the noise";
+  EXPECT_NE(SoundSynth::Render(boom).samples, a.samples) << "a recipe's noise follows its own seed";
 
   // Two noise layers with their own sequences do not simply add up to one louder layer.
   SoundRecipe one{"one", {Tone(Waveform::Noise, 3000, 0.3f)}};
