@@ -3,6 +3,7 @@
 #include "content/Atlases.h"
 #include "content/Enemies.h"
 #include "content/EnemyShots.h"
+#include "content/Items.h"
 #include "content/Layers.h"
 #include "content/PlayScene.h"
 #include "content/PlayerShots.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
   RegisterPlayerContent();
   Enemies::Register();
   EnemyShots::Register();
+  Items::Register();
 }
 
 }  // namespace content

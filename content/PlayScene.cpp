@@ -4,10 +4,12 @@
 #include "content/ColonyMaterials.h"
 #include "content/ColonyModels.h"
 #include "content/ColonyTextures.h"
+#include "content/Items.h"
 #include "content/PlayCamera.h"
 #include "content/PlayerObject.h"
 #include "content/Skins.h"
 #include "content/SkyTextures.h"
+#include "content/UiRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -17,8 +19,6 @@
 #include "game/core/Play.h"
 #include "game/core/PlayStartSequence.h"
 #include "game/enemies/EnemyGenerator.h"
-#include "game/items/ItemGenerator.h"
-#include "game/player/PlayerController.h"
 
 namespace content {
 namespace {
@@ -59,13 +59,13 @@ void BuildPlayScene() {
 
   PlayerObject::Build();
 
-  engine::GameObject::Create("ItemGenerator")->AddComponent<game::ItemGenerator>();
+  Items::BuildGenerator();
   engine::GameObject* generator = engine::GameObject::Create("EnemyGenerator");
   // The intro switches the waves on when it ends; the schedule is built then.
   generator->SetActive(false);
   generator->AddComponent<game::EnemyGenerator>();
 
-  engine::GameObject::Create("UI Root (2D)");
+  BuildUiRoot();
 }
 
 void RegisterPlayContent() {

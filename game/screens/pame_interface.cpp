@@ -236,3 +236,14 @@ void pame_interface::Reset() {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Not built yet: the captions other than the stage caption, the menu and the prompt.
+void pame_interface::set_telop(int) {}
+bool pame_interface::press_menu_resume() { return false; }
+bool pame_interface::press_button_restart() { return false; }
+bool pame_interface::press_button_title() { return false; }
+bool pame_interface::get_continue_result() { return false; }
+
+}  // namespace game

@@ -77,6 +77,21 @@ class pame_interface {
   // Opens or closes the pause menu directly.
   static void set_pause(bool flg);
   static bool is_pause();
+  // Caption kinds and the prompt window's states.
+  struct TELOP {
+    enum : int { READY, STAGECLEAR, GAMEOVER, TIMEOUT, SUCCEEDED, FAILED, WARNING, CONTINUE, STAGE };
+  };
+  struct DIALOG {
+    enum : int { CLEAR, CONTINUE_CHOICE };
+  };
+  // Starts a caption; CONTINUE runs the continue prompt.
+  static void set_telop(int mode);
+  // The pause menu's choice of this frame (read right after update).
+  static bool press_menu_resume();
+  static bool press_button_restart();
+  static bool press_button_title();
+  // The continue prompt's answer, true = continue.
+  static bool get_continue_result();
   // Starts the stage caption of stage 1..11.
   static void set_telop_stage(int stage);
   // True while a caption shows.
