@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -45,6 +46,12 @@ const Color kMagentaRim(1.0f, 0.82f, 0.95f, 1.0f);
 const Color kOrangeRim(1.0f, 0.92f, 0.75f, 1.0f);
 
 std::shared_ptr<engine::Prefab> Load(const char* path) { return engine::Resources::Load<engine::Prefab>(path); }
+
+// Every enemy shot is tagged for the ships' contact tests and sits on the enemy-attack layer.
+void MarkEnemyShot(GameObject& root) {
+  root.tag = kShotTag;
+  root.layer = engine::LayerMask::NameToLayer(Layers::kEnemyAttack);
+}
 
 void RegisterPrefab(const char* path, const char* name, std::function<void(GameObject&)> build) {
   engine::Resources::Register<engine::Prefab>(path, [name, build] { return std::make_shared<engine::Prefab>(name, build); });
@@ -104,7 +111,7 @@ std::shared_ptr<engine::Mesh> CachedBullet(int slot, float radius, Color core, C
 // A plain bullet: look, trigger and a rigid body that the shooter gives a velocity.
 template <class Kind>
 void BuildBullet(GameObject& root, std::shared_ptr<engine::Mesh> mesh, float radius) {
-  root.tag = kShotTag;
+  MarkEnemyShot(root);
   AddLook(root, std::move(mesh));
   AddTrigger(root, radius);
   root.AddComponent<engine::Rigidbody>();
@@ -142,7 +149,7 @@ std::shared_ptr<engine::Mesh> MissileMesh() {
 }
 
 void BuildGuideShot(GameObject& root) {
-  root.tag = kShotTag;
+  MarkEnemyShot(root);
   static std::shared_ptr<engine::Mesh> mesh;
   if (!mesh) mesh = MissileMesh();
   AddLook(root, mesh);
@@ -153,6 +160,7 @@ void BuildGuideShot(GameObject& root) {
 
   GameObject* target = GameObject::Create("Target");
   target->tag = "Enemy";
+  target->layer = engine::LayerMask::NameToLayer(Layers::kEnemy);
   target->transform().SetParent(&root.transform(), false);
   AddTrigger(*target, 0.45f);
   target->AddComponent<game::EnemyShotTarget>();
@@ -170,7 +178,7 @@ std::shared_ptr<engine::Mesh> LaserMesh(Color core, Color rim) {
 }
 
 void BuildLaser(GameObject& root, Color core, Color rim) {
-  root.tag = kShotTag;
+  MarkEnemyShot(root);
   AddLook(root, LaserMesh(core, rim));
   auto* collider = root.AddComponent<engine::BoxCollider>();
   collider->size = Vector3(8, 2, 42);
@@ -179,12 +187,12 @@ void BuildLaser(GameObject& root, Color core, Color rim) {
 }
 
 void BuildShotGunSpawner(GameObject& root) {
-  root.tag = kShotTag;
+  MarkEnemyShot(root);
   root.AddComponent<game::EnemyAttackShotGun>()->attackPrefab = Load(EnemyShots::kShotGunBullet);
 }
 
 void BuildCharge(GameObject& root) {
-  root.tag = kShotTag;
+  MarkEnemyShot(root);
   AddLook(root, CachedBullet(3, 0.9f, kOrange, kOrangeRim));
   // Kinematic: the ball keeps its launch velocity without moving; its mount carries it.
   root.AddComponent<engine::Rigidbody>()->isKinematic = true;
@@ -204,7 +212,7 @@ void BuildCharge(GameObject& root) {
 }
 
 void BuildBlaserLaser(GameObject& root) {
-  root.tag = kShotTag;
+  MarkEnemyShot(root);
   auto* stream = root.AddComponent<engine::ParticleEmitter>();
   stream->setSharedMaterial(DotMaterial(Color(1, 1, 1, 1)));
   stream->emissionRate = 90;

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/FadePrefab.h"
 #include "game/player/PlayerChangeFormation.h"
@@ -44,11 +43,6 @@ engine::GameObject* MakeChild(engine::GameObject& player, int child) {
 }  // namespace
 
 engine::GameObject* PlayerObject::Build() {
-  // An invulnerable ship sits on "Water": enemies and their shots pass through it.
-  const int water = engine::LayerMask::NameToLayer(game::PlayerLifeController::kLayerInvalid);
-  const int enemy = engine::LayerMask::NameToLayer("Enemy");
-  if (water >= 0 && enemy >= 0) engine::Physics::IgnoreLayerCollision(water, enemy);
-
   engine::GameObject* player = engine::GameObject::Create(kName);
   player->transform().setPosition(game::PlayerController::START_POSITION);
   // The controller is the player's first behaviour: the stage sequences switch it by that.

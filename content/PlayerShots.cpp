@@ -8,6 +8,7 @@
 
 #include "content/PlayerShotsLook.h"
 #include "content/PlayerShotsSubWeapons.h"
+#include "content/Layers.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -55,10 +56,10 @@ void AddLook(GameObject& root, const std::shared_ptr<engine::Mesh>& mesh, const 
   root.AddComponent<engine::MeshRenderer>(material);
 }
 
-// Player shots live on the "Player" layer, which the player's own objects ignore (see Register).
+// Player shots live on their own layer, which meets enemies only (content/Layers.cpp).
 void MakeShotObject(GameObject& root, float radius, bool moving) {
   root.tag = "Attack";
-  root.layer = engine::LayerMask::NameToLayer("Player");
+  root.layer = engine::LayerMask::NameToLayer(Layers::kPlayerAttack);
   auto* collider = root.AddComponent<engine::SphereCollider>();
   collider->radius = radius;
   collider->isTrigger = true;
@@ -182,7 +183,7 @@ void RegisterChargeShots() {
     constexpr float kWidth = 7.0f, kLength = 40.0f;
     AddLook(root, PlayerShotsLook::Beam(kWidth, kLength), PlayerShotsLook::BeamMaterial());
     root.tag = "Attack";
-    root.layer = engine::LayerMask::NameToLayer("Player");
+    root.layer = engine::LayerMask::NameToLayer(Layers::kPlayerAttack);
     auto* collider = root.AddComponent<engine::BoxCollider>();
     collider->size = Vector3(kWidth * 0.8f, 2.0f, kLength);
     collider->center = Vector3(0, 0, kLength / 2);

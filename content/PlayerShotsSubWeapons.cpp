@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -25,7 +26,7 @@ void RegisterShot(const std::string& name) {
   engine::Resources::Register<engine::Prefab>("SpecialShot/" + name, [name] {
     return std::make_shared<engine::Prefab>(name, [](engine::GameObject& root) {
       root.tag = "Attack";
-      root.layer = engine::LayerMask::NameToLayer("Player");
+      root.layer = engine::LayerMask::NameToLayer(Layers::kPlayerAttack);
       root.AddComponent<Shot>();
     });
   });

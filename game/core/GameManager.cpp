@@ -620,7 +620,8 @@ void GameManager::Update() {
 
 void GameManager::DrawGUI() {
   RefreshLifeGauges();
-  pame_interface::set_gauge(pame_interface::GAUGE::CHARGE, PlayerController::GetChargePercent());
+  const PlayerController* controller = GetPlayerController();
+  pame_interface::set_gauge(pame_interface::GAUGE::CHARGE, controller ? controller->GetChargePercent() : -1);
   pame_interface::update_score(Score::GetScore());
   pame_interface::update_exp(hub.sExp);
   if (hub.isBossAppear) {

@@ -293,7 +293,8 @@ void EnemyGenerator::EachUpdate() {
 
 void EnemyGenerator::WaitGenerator() {
   if (stopped) return;
-  StartCoroutine(Wait());
+  StopCoroutine(waitRoutine);
+  waitRoutine = StartCoroutine(Wait());
 }
 
 engine::Routine EnemyGenerator::Wait() {

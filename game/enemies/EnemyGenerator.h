@@ -83,7 +83,8 @@ class EnemyGenerator : public engine::Behaviour {
   EnemyGroup* GetCurrentFormation() const { return enemy; }
   int GetMiddleCounter() const { return middleCounter; }
 
-  // Pauses the schedule for 2 s (disabled, then enabled again unless stopped meanwhile).
+  // Pauses the schedule for 2 s (disabled, then enabled again unless stopped meanwhile); a second
+  // call within the pause starts the 2 s again instead of ending the pause early.
   void WaitGenerator();
   // Switches the schedule off for good (the player gave up); a pending wait does not undo it.
   void StopGenerator();
@@ -127,6 +128,7 @@ class EnemyGenerator : public engine::Behaviour {
   bool flagGC = false;
   bool stopped = false;
   bool waiting = false;
+  engine::RoutineHandle waitRoutine;
   bool built = false;
 };
 

@@ -575,12 +575,7 @@ std::array<int, 3> PlayerController::GetShipOrder() const {
   return {ship[0].GetChildType(), ship[1].GetChildType(), ship[2].GetChildType()};
 }
 
-int PlayerController::GetChargePercent() {
-  const PlayerController* controller = GameManager::GetPlayerController();
-  return controller ? controller->ChargePercent() : -1;
-}
-
-int PlayerController::ChargePercent() const {
+int PlayerController::GetChargePercent() const {
   const PlayerGun* gun = FrontGun();
   return gun ? gun->GetChargePercent() : -1;
 }

@@ -118,10 +118,8 @@ class PlayerController : public engine::Behaviour {
   std::array<int, 3> GetShipOrder() const;
   int GetMainType() const { return mainObject; }
   int GetState() const { return state; }
-  // The current stage controller's charge progress 0..100, -1 when not in charge mode.
-  static int GetChargePercent();
-  // This controller's front gun's charge progress, -1 when it is not charging.
-  int ChargePercent() const;
+  // The front gun's charge progress 0..100 (the HUD gauge), -1 when it is not charging.
+  int GetChargePercent() const;
   engine::Vector3 GetPosition() const;
   PlayerGun* GetGunScript() const;
   // The front gun lets one charge absorb count in.

@@ -203,6 +203,15 @@ TEST_F(EnemyGeneratorTest, WaitPausesForTwoSecondsUnlessTheSchedulerWasStopped) 
   Step(10);
   EXPECT_TRUE(generator->enabled());
 
+  // A second wait within the first starts the 2 s again.
+  generator->WaitGenerator();
+  Step(90);
+  generator->WaitGenerator();
+  Step(60);
+  EXPECT_FALSE(generator->enabled()) << "the first wait's end must not cut the second short";
+  Step(65);
+  EXPECT_TRUE(generator->enabled());
+
   // Given up during a pending wait: it stays off.
   generator->WaitGenerator();
   Step(30);
@@ -243,6 +252,7 @@ TEST_F(StageScenarioTest, TwoMinutesOfStageOne) {
   LoadScene("play");
 
   int maxLive = 0;
+  size_t maxEnemyShots = 0;
   int startedAtFrame = -1;
   std::set<int> formations;
   for (int frame = 0; frame < 7200; ++frame) {
@@ -255,10 +265,13 @@ TEST_F(StageScenarioTest, TwoMinutesOfStageOne) {
     int live = 0;
     for (const auto& slot : GameManager::GetEnemyObjectArray()) live += slot ? 1 : 0;
     maxLive = std::max(maxLive, live);
+    if (frame % 10 == 0)
+      maxEnemyShots = std::max(maxEnemyShots, engine::GameObject::FindGameObjectsWithTag("AttackEnemy").size());
   }
   ASSERT_GE(startedAtFrame, 0) << "the intro never switched the waves on";
   EXPECT_GE(formations.size(), 3u);
   EXPECT_GT(maxLive, 0);
+  EXPECT_GT(maxEnemyShots, 0u) << "the enemies never fired";
   EXPECT_GT(GameManager::GetDeathEnemyCount(), 0) << "the ships' fire destroyed nothing";
   EXPECT_GT(GameManager::GetScore(), 0);
 }

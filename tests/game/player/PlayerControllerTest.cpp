@@ -259,13 +259,13 @@ TEST_F(PlayerControllerTest, ButtonsAreReadInOrderAndOnlyInTheirForm) {
 
 TEST_F(PlayerControllerTest, ChargeTogglesTheFrontGunAndItsGauge) {
   StartStage({5, 0, 0});
-  EXPECT_EQ(Controller::GetChargePercent(), -1);
+  EXPECT_EQ(controller->GetChargePercent(), -1);
   Press(HUD::BUTTON_CHARGE);
   EXPECT_TRUE(controller->IsChargeMode());
   EXPECT_TRUE(Gun(0)->IsChargeMode());
   EXPECT_EQ(controller->GetInputState(), 0);
   Step(20);
-  const int percent = Controller::GetChargePercent();
+  const int percent = controller->GetChargePercent();
   EXPECT_GT(percent, 0);
   EXPECT_LE(percent, 100);
   EXPECT_TRUE(controller->IsCharge("0"));
@@ -274,7 +274,7 @@ TEST_F(PlayerControllerTest, ChargeTogglesTheFrontGunAndItsGauge) {
   Press(HUD::BUTTON_CHARGE);
   EXPECT_FALSE(controller->IsChargeMode());
   EXPECT_FALSE(Gun(0)->IsChargeMode());
-  EXPECT_EQ(Controller::GetChargePercent(), -1);
+  EXPECT_EQ(controller->GetChargePercent(), -1);
 }
 
 TEST_F(PlayerControllerTest, ChargeModeFollowsTheGunWhenANewLeadIsMade) {
@@ -408,7 +408,7 @@ TEST_F(PlayerControllerTest, AControllerWithoutShipsDoesNothing) {
   lonely->AttackBomb();
   lonely->Continue();
   lonely->EarnItem(1);
-  EXPECT_EQ(lonely->ChargePercent(), -1);
+  EXPECT_EQ(lonely->GetChargePercent(), -1);
   EXPECT_EQ(lonely->GetGunScript(), nullptr);
   EXPECT_FALSE(lonely->AbsorbAttack());
   EXPECT_EQ(lonely->GetShipOrder(), (std::array<int, 3>{0, 1, 2}));
