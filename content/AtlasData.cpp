@@ -1,10 +1,10 @@
 #include "content/AtlasData.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -180,18 +180,42 @@ class Parser {
     blockLines_.clear();
   }
 
+  // A number series "{from..to}" in a sprite name.
+  struct Series {
+    std::string text;
+    int from = 0, to = 0;
+  };
+  static std::optional<Series> FindSeries(const std::string& name) {
+    for (size_t open = name.find('{'); open != std::string::npos; open = name.find('{', open + 1)) {
+      size_t at = open + 1;
+      auto number = [&](int& value) {
+        const size_t start = at;
+        while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])) && at - start < 6) ++at;
+        if (at == start) return false;
+        value = std::stoi(name.substr(start, at - start));
+        return true;
+      };
+      Series series;
+      if (!number(series.from) || name.compare(at, 2, "..") != 0) continue;
+      at += 2;
+      if (!number(series.to) || at >= name.size() || name[at] != '}') continue;
+      series.text = name.substr(open, at + 1 - open);
+      return series;
+    }
+    return std::nullopt;
+  }
+
   void FinishSprite() {
-    static const std::regex kSeries(R"(\{(\d+)\.\.(\d+)\})");
-    std::smatch m;
-    if (!std::regex_search(blockName_, m, kSeries)) {
+    const std::optional<Series> series = FindSeries(blockName_);
+    if (!series) {
       AddSprite(blockName_, "");
       return;
     }
-    const int from = std::atoi(m[1].str().c_str()), to = std::atoi(m[2].str().c_str());
-    if (to < from || to - from >= kMaxSeries) return Problem(blockLine_, "bad series " + m[0].str());
-    for (int n = from; n <= to; ++n) {
+    if (series->to < series->from || series->to - series->from >= kMaxSeries)
+      return Problem(blockLine_, "bad series " + series->text);
+    for (int n = series->from; n <= series->to; ++n) {
       std::string name = blockName_;
-      ReplaceAll(name, m[0].str(), std::to_string(n));
+      ReplaceAll(name, series->text, std::to_string(n));
       AddSprite(name, std::to_string(n));
     }
   }

@@ -81,7 +81,9 @@ float ShapeOverlap::SegmentBoxDistanceSquared(Vector3 a, Vector3 b, const WorldS
     }
   }
   cuts[n++] = 1;
-  std::sort(cuts.begin(), cuts.begin() + static_cast<long>(n));
+  // At most eight cuts: an insertion sort keeps them in order without the library's bulk sort.
+  for (size_t k = 1; k < n; ++k)
+    for (size_t j = k; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
 
   float best = distanceAt(0);
   for (size_t k = 0; k < n; ++k) best = std::min(best, distanceAt(cuts[k]));

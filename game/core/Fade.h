@@ -3,6 +3,7 @@
 
 #include "engine/render/Texture.h"
 #include "game/core/EnumFade.h"
+#include "game/core/FadeRamp.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ namespace game {
 // scene loads: a scene that starts after a fade-out is covered until it asks for a fade-in.
 class Fade {
  public:
-  static constexpr float DEFAULT_FADE_TIME = 0.125f;
+  static constexpr float DEFAULT_FADE_TIME = FadeRamp::DEFAULT_FADE_TIME;
 
   // At every scene start: ends any ramp and reloads the texture; alpha and colour stay.
   static void Init();

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
 #include "game/core/EnumFade.h"
+#include "game/core/FadeRamp.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 // Unless told otherwise it removes its own object when the ramp ends.
 class FadePrefab : public engine::Behaviour {
  public:
-  static constexpr float DEFAULT_FADE_TIME = 0.125f;
+  static constexpr float DEFAULT_FADE_TIME = FadeRamp::DEFAULT_FADE_TIME;
   // The template name the stage set-up loads.
   static constexpr const char* kTemplateName = "FadePrefab";
 
@@ -22,9 +23,9 @@ class FadePrefab : public engine::Behaviour {
 
   void FadeRequest(EnumFade fadeType, float time);
   void FadeRequest(EnumFade fadeType);
-  bool IsRun() const { return isRun; }
-  float GetAlpha() const { return fadeA; }
-  EnumFade GetDirection() const { return fadeDirection; }
+  bool IsRun() const { return ramp.IsRun(); }
+  float GetAlpha() const { return ramp.GetAlpha(); }
+  EnumFade GetDirection() const { return ramp.GetDirection(); }
   void SetFadeColor(float r, float g, float b);
   void SetDestroy(bool flag) { isDestroy = flag; }
 
@@ -42,14 +43,7 @@ class FadePrefab : public engine::Behaviour {
   static void RegisterTemplate();
 
  private:
-  std::shared_ptr<engine::Texture> fadeTexture;
-  float fadeA = 0;
-  float fadeR = 0, fadeG = 0, fadeB = 0;
-  float fadeTime = DEFAULT_FADE_TIME;
-  float elapsedTime = 0;
-  EnumFade fadeDirection = EnumFade::FADE_STOP;
-  bool allFlag = false;
-  bool isRun = false;
+  FadeRamp ramp{"FadePrefab"};
   bool isDestroy = true;
 };
 
