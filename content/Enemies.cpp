@@ -7,7 +7,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/EnemyShots.h"
+#include "content/ModelMaterial.h"
 #include "content/PlayerShotsLook.h"
+#include "content/SparkBurst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -151,30 +153,23 @@ void ArmEnemy(game::Enemy& enemy, const char* explosion, const char* bullet) {
 }
 
 void BuildBurst(GameObject& root, Color color, int count, float speed, float size, float life) {
-  auto* sparks = root.AddComponent<engine::ParticleEmitter>();
-  sparks->setSharedMaterial(PlayerShotsLook::GlowMaterial());
-  sparks->emissionRate = 0;
-  sparks->bursts = {{0.0f, count}};
-  sparks->minLifetime = life * 0.5f;
-  sparks->maxLifetime = life;
-  sparks->minSize = size * 0.5f;
-  sparks->maxSize = size;
-  sparks->randomVelocity = Vector3(speed, 0, speed);
-  sparks->endSizeScale = 0.3f;
-  sparks->startColor = Color(1.0f, 0.85f, 0.5f, 1.0f);
-  sparks->endColor = Color(color.r, color.g, color.b, 0);
-  // Spent long before this; the object must not outlive it.
-  engine::Destroy(&root, life + 0.1f);
+  SparkBurst{.material = PlayerShotsLook::GlowMaterial(),
+             .count = count,
+             .minLifetime = life * 0.5f,
+             .maxLifetime = life,
+             .minSize = size * 0.5f,
+             .maxSize = size,
+             .speed = speed,
+             .endSizeScale = 0.3f,
+             .startColor = Color(1.0f, 0.85f, 0.5f, 1.0f),
+             .endColor = Color(color.r, color.g, color.b, 0)}
+      .AddTo(root);
 }
 
 }  // namespace
 
 void Enemies::Register() {
-  engine::Resources::Register<engine::Material>(kBodyMaterial, [] {
-    auto material = std::make_shared<engine::Material>("EnemyBody", engine::ShaderKind::Lit);
-    material->setColor(Color(1, 1, 1, 1));  // the models carry their colours
-    return material;
-  });
+  engine::Resources::Register<engine::Material>(kBodyMaterial, [] { return MakeModelMaterial("EnemyBody"); });
 
   RegisterPrefab(kExplosion, "Explosion", [](GameObject& root) { BuildBurst(root, kOrange, 14, 5.0f, 1.2f, 0.5f); });
   RegisterPrefab(kExplosionMiddle, "ExplosionMiddle",

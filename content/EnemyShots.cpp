@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Layers.h"
+#include "content/SparkBurst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -119,20 +120,10 @@ void BuildBullet(GameObject& root, std::shared_ptr<engine::Mesh> mesh, float rad
 }
 
 void BuildHitEffect(GameObject& root) {
-  auto* sparks = root.AddComponent<engine::ParticleEmitter>();
-  sparks->setSharedMaterial(DotMaterial(Color(1, 1, 1, 1)));
-  sparks->emissionRate = 0;
-  sparks->bursts = {{0.0f, 10}};
-  sparks->minLifetime = 0.2f;
-  sparks->maxLifetime = 0.4f;
-  sparks->minSize = 0.5f;
-  sparks->maxSize = 0.9f;
-  sparks->randomVelocity = Vector3(4, 0, 4);
-  sparks->endSizeScale = 0.2f;
-  sparks->startColor = kOrangeRim;
-  sparks->endColor = Color(kMagenta.r, kMagenta.g, kMagenta.b, 0);
-  // The burst is spent long before this; the object must not outlive it.
-  engine::Destroy(&root, 0.5f);
+  SparkBurst{.material = DotMaterial(Color(1, 1, 1, 1)),
+             .startColor = kOrangeRim,
+             .endColor = Color(kMagenta.r, kMagenta.g, kMagenta.b, 0)}
+      .AddTo(root);
 }
 
 // A homing missile: a stubby orange body with a magenta nose and a glow behind, pointing +Z.

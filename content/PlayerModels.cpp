@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/ModelMaterial.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -239,12 +240,6 @@ std::shared_ptr<engine::AnimationClip> MakeRoboClip() {
   return clip;
 }
 
-std::shared_ptr<engine::Material> MakeBodyMaterial() {
-  auto material = std::make_shared<engine::Material>("PlayerBody", engine::ShaderKind::Lit);
-  material->setColor(Color::White());
-  return material;
-}
-
 std::shared_ptr<engine::Material> MakeFlameMaterial() {
   auto material = std::make_shared<engine::Material>("PlayerFlame", engine::ShaderKind::Additive);
   material->setColor(Color(0.8f, 0.9f, 1.0f, 1.0f));
@@ -341,7 +336,7 @@ void PlayerModels::Register() {
   }
   engine::Resources::Register<engine::Mesh>(kFlameMeshPath, MakeFlame);
   engine::Resources::Register<engine::AnimationClip>(kRoboClipPath, MakeRoboClip);
-  engine::Resources::Register<engine::Material>(kBodyMaterialPath, MakeBodyMaterial);
+  engine::Resources::Register<engine::Material>(kBodyMaterialPath, [] { return MakeModelMaterial("PlayerBody"); });
   engine::Resources::Register<engine::Material>(kFlameMaterialPath, MakeFlameMaterial);
   engine::Resources::Register<engine::Material>(kTrailMaterialPath, MakeTrailMaterial);
 }

@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "content/Layers.h"
 #include "content/PlayerShotsLook.h"
 #include "content/PlayerShotsSubWeapons.h"
-#include "content/Layers.h"
+#include "content/SparkBurst.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -68,21 +69,17 @@ void MakeShotObject(GameObject& root, float radius, bool moving) {
 
 // A short burst of sparks that removes itself.
 void BuildBurst(GameObject& root, Color color, int count, float speed, float size, float life) {
-  auto* sparks = root.AddComponent<engine::ParticleEmitter>();
-  sparks->setSharedMaterial(PlayerShotsLook::GlowMaterial());
-  sparks->emissionRate = 0;
-  sparks->bursts = {{0.0f, count}};
-  sparks->minLifetime = life * 0.6f;
-  sparks->maxLifetime = life;
-  sparks->minSize = size * 0.6f;
-  sparks->maxSize = size;
-  sparks->randomVelocity = Vector3(speed, 0, speed);
-  sparks->startSizeScale = 1.0f;
-  sparks->endSizeScale = 0.2f;
-  sparks->startColor = color;
-  sparks->endColor = Color(color.r, color.g, color.b, 0);
-  // The burst is spent long before this; the object must not outlive it.
-  engine::Destroy(&root, life + 0.1f);
+  SparkBurst{.material = PlayerShotsLook::GlowMaterial(),
+             .count = count,
+             .minLifetime = life * 0.6f,
+             .maxLifetime = life,
+             .minSize = size * 0.6f,
+             .maxSize = size,
+             .speed = speed,
+             .endSizeScale = 0.2f,
+             .startColor = color,
+             .endColor = Color(color.r, color.g, color.b, 0)}
+      .AddTo(root);
 }
 
 // A charging glow that breathes until its gun lets the charge go. It sits ahead of the nose and

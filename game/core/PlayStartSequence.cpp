@@ -25,15 +25,6 @@ constexpr const char* kUiRootName = "UI Root (2D)";
 
 using Info = pame_interface::DISP_MODE;
 
-engine::Behaviour* FirstScript(const engine::GameObject& object) {
-  for (const auto& component : object.components()) {
-    if (!component->IsBehaviour()) continue;
-    auto* behaviour = static_cast<engine::Behaviour*>(component.get());
-    if (behaviour->IsScript()) return behaviour;
-  }
-  return nullptr;
-}
-
 void SetActiveIfAny(const engine::Ref<engine::GameObject>& object, bool active) {
   if (engine::GameObject* g = object.Get()) g->SetActive(active);
 }
@@ -54,12 +45,7 @@ void PlayStartSequence::Awake() {
   SetActiveIfAny(enemyGenerator, false);
 
   // Everything else stands still during the flight; clip players and sound sources go on.
-  refActiveMonoScript.clear();
-  for (engine::Behaviour* behaviour : engine::FindObjectsOfType<engine::Behaviour>()) {
-    if (!behaviour->IsScript() || !behaviour->enabled()) continue;
-    behaviour->setEnabled(false);
-    refActiveMonoScript.emplace_back(behaviour);
-  }
+  freeze.SwitchOffScripts(false);
 
   // The full colony appears when the stage begins; the flight shows a small one.
   colonyObject = engine::GameObject::FindIncludingInactive(kColonyName);
@@ -67,11 +53,11 @@ void PlayStartSequence::Awake() {
   if (engine::Resources::Has<engine::Prefab>(kColonyMiniPlanePath))
     colonyStartObject = engine::Instantiate(engine::Resources::Load<engine::Prefab>(kColonyMiniPlanePath));
 
-  if (engine::Behaviour* own = FirstScript(gameObject())) own->setEnabled(true);
+  SceneFreeze::EnableFirstScript(&gameObject());
   updateFlag = true;
 
   pame_interface::infomation_disp(Info::INFO_ALL, false);
-  PamePauseOff(engine::GameObject::FindIncludingInactive(kUiRootName));
+  SceneFreeze::PamePauseOff(kUiRootName);
   pame_interface::set_telop_stage(GameManager::GetStageNumber());
 }
 
@@ -121,22 +107,13 @@ void PlayStartSequence::StartStage() {
   pame_interface::infomation_disp(Info::INFO_BOM, false);
   SetActiveIfAny(colonyObject, true);
   if (engine::GameObject* mini = colonyStartObject.Get()) engine::Destroy(mini);
-  for (const engine::Ref<engine::Behaviour>& script : refActiveMonoScript)
-    if (engine::Behaviour* behaviour = script.Get()) behaviour->setEnabled(true);
-  refActiveMonoScript.clear();
+  freeze.Thaw();
   if (engine::GameObject* mothership = engine::GameObject::FindIncludingInactive(kMothershipName))
     mothership->SetActive(false);
 }
 
 void PlayStartSequence::OnGUI() { Fade::DrawGUI(); }
 
-void PlayStartSequence::PamePauseOff(engine::GameObject* root) {
-  if (!root) return;
-  // Handles, not the live list: an OnEnable may change the tree under us.
-  std::vector<engine::Ref<engine::GameObject>> children;
-  for (engine::Transform* child : root->transform().children()) children.emplace_back(&child->gameObject());
-  for (const auto& child : children) PamePauseOff(child.Get());
-  if (engine::Behaviour* script = FirstScript(*root)) script->setEnabled(true);
-}
+void PlayStartSequence::OnDestroy() { freeze.Thaw(); }
 
 }  // namespace game

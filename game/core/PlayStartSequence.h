@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/SceneFreeze.h"
 
 namespace engine {
 class GameObject;
@@ -26,17 +25,17 @@ class PlayStartSequence : public engine::Behaviour {
   void Awake() override;
   void Update() override;
   void OnGUI() override;
-
-  // Enables the first script of every object under root, children before their parent.
-  static void PamePauseOff(engine::GameObject* root);
+  // Removed before its end (a scene change): the frozen scripts come back all the same.
+  void OnDestroy() override;
 
   int GetState() const { return state; }
   bool IsUpdate() const { return updateFlag; }
 
   engine::Ref<CameraAnimation> cameraClass;
   engine::Ref<engine::GameObject> cameraObject;
-  // The scripts the intro switched off; they are switched on again when the camera flight ends.
-  std::vector<engine::Ref<engine::Behaviour>> refActiveMonoScript;
+  // The scripts the intro switched off (the clock runs on); they are switched on again when the
+  // camera flight ends.
+  SceneFreeze freeze;
   bool updateFlag = false;
   int state = 0;
   float time = 0;

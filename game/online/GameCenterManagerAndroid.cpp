@@ -49,6 +49,8 @@ void GameCenterManagerAndroid::Awake() {
 
 void GameCenterManagerAndroid::SetUser() {}
 
+void GameCenterManagerAndroid::SetScore(int, int) {}
+
 void GameCenterManagerAndroid::Reset() { instance.Reset(); }
 
 }  // namespace game

@@ -19,6 +19,8 @@ class GameCenterManagerAndroid : public engine::Behaviour {
 
   // Registers the temporary user; returns at once for now.
   void SetUser();
+  // Posts a score to the leaderboard of a difficulty once a user is registered; none can be yet.
+  void SetScore(int difficulty, int score);
 
   static void Reset();
 

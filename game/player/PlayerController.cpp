@@ -549,8 +549,6 @@ void PlayerController::DrawGUI() {
   HUD::infomation_disp(HUD::DISP_MODE::INFO_BOM, robot);
   HUD::infomation_disp(HUD::DISP_MODE::INFO_BUTTON_F, !robot);
   HUD::update_bom_num(robot ? bombNum : 0);
-  // The HUD's buttons are boxes for now, drawn in this pass.
-  HUD::draw_buttons();
 
   if (PlayerGun* gun = FrontGun()) gun->DrawGUI();
 

@@ -1,104 +1,454 @@
 #include "game/screens/pame_interface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/gui/GUI.h"
-#include "game/core/MyInput.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Material.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "game/core/GameManager.h"
+#include "game/core/MyMath.h"
 #include "game/core/PlayerData.h"
+#include "game/screens/HudSpriteOps.h"
 
 namespace game {
-
 namespace {
-constexpr int kFirstStage = 1;
-constexpr int kLastStage = 11;
-// The caption fades in and out over half a unit of caption time each.
-constexpr float kFadeSpan = 0.5f;
-
-bool IsGroup(int mode) { return mode >= 0 && mode < pame_interface::DISP_MODE::INFO_MAX; }
 
 using Mode = pame_interface::DISP_MODE;
-// The buttons top to bottom, with their group, name and caption.
-struct ButtonLayout {
-  int mode;
-  const char* name;
-  const char* caption;
-};
-constexpr ButtonLayout kButtons[] = {
-    {Mode::INFO_BUTTON_F, pame_interface::BUTTON_FORMATION, "FORM"},
-    {Mode::INFO_BUTTON_C, pame_interface::BUTTON_COMB, "UNITE"},
-    {Mode::INFO_BUTTON_CHARGE, pame_interface::BUTTON_CHARGE, "CHARGE"},
-    {Mode::INFO_BUTTON_B, pame_interface::BUTTON_BOM, "BOMB"},
-    {Mode::INFO_BUTTON_P, pame_interface::BUTTON_PAUSE, "PAUSE"},
-};
-constexpr int kButtonCount = 5;
-// Layout on a 960-pixel-high screen, scaled to the real one: a column from the middle down.
-constexpr float kLayoutHeight = 960.0f;
-constexpr float kButtonSize = 68.0f;
-constexpr float kButtonStep = 74.0f;
-constexpr float kButtonEdge = 6.0f;
-constexpr float kButtonFontSize = 14.0f;
-// A press opens the pause menu for at least this many HUD updates.
+using hud::SetAlpha;
+using hud::SetPicture;
+using hud::Show;
+using hud::ShowAll;
+using hud::SpriteOf;
+using POS = Pame_Lib::POS;
+
+constexpr const char* kCentrePanel = "Panel";
+constexpr const char* kUiRootName = "UI Root (2D)";
+constexpr int kCountWrap = 999999;
 constexpr int kPauseDelay = 10;
 constexpr int kBombMax = 3;
+constexpr int kLifeMax = 5;
+constexpr int kCounterPlaces = 7;
+constexpr int kTimePlaces = 4;
+// 99 minutes 59 seconds, the longest time the four places hold.
+constexpr int kTimeShownMax = 5999;
+constexpr int kFpsShownMax = 9999;
+
+// Bars grow rightwards from this far left of the right edge, up to their full width.
+constexpr float kBarFullWidth = 127.0f;
+constexpr float kBarLeft = 137.0f;
+constexpr float kBarHeight = 12.0f;
+constexpr float kChargeFull = 90.0f;
+constexpr float kLifeBarY[3] = {-14, -32, -50};
+constexpr float kChargeBarY = -68;
+// A ship on its last life point blinks: 11 frames white, 9 coloured.
+constexpr int kBlinkPeriod = 20;
+constexpr int kBlinkWhite = 10;
+
+// The bottom band behind the buttons, stretched and (on the right) mirrored.
+constexpr float kBandWidthRatio = 0.75f;
+constexpr float kBandHeight = 634.0f;
+constexpr float kButtonShrink = 0.8f;
+
+// The EXP popup fades by this factor an update; opaque while above kPopupOpaque.
+constexpr float kPopupFade = 0.94f;
+constexpr float kPopupOpaque = 0.7f;
+constexpr float kPopupGone = 0.01f;
+
+// press_button's tap margins at the screen edges.
+constexpr float kTapLeftMargin = 8.0f;
+constexpr float kTapRightMargin = 20.0f;
+
+// The control ring's cursor runs on this radius.
+constexpr float kRingRadius = 100.0f;
+constexpr float kRadToDeg = 57.29578f;
+
+bool PrimaryReleased() { return engine::Input::GetMouseButtonUp(0); }
+
+// Above the centre line y is the sprite's upper edge; otherwise its lower edge.
+float ButtonY(float y, float h) { return y - h / 2 > 0 ? y - h / 2 : y + h / 2; }
+
 }  // namespace
 
+// ------------------------------------------------------------------------------------ sprites
+
+engine::Vector2 pame_interface::PictureSize(const std::string& spr_name) {
+  const engine::UIAtlas::Sprite* sprite = m_atlas ? m_atlas->GetSprite(spr_name) : nullptr;
+  return sprite ? engine::Vector2(sprite->outer.width, sprite->outer.height) : engine::Vector2(0, 0);
+}
+
+float pame_interface::ScreenWidth() {
+  const float screenW = static_cast<float>(engine::Screen::width());
+  const float screenH = static_cast<float>(engine::Screen::height());
+  const engine::GameObject* rootObject = engine::GameObject::Find(kUiRootName);
+  const engine::UIRoot* root = rootObject ? rootObject->GetComponent<engine::UIRoot>() : nullptr;
+  if (!root || screenH <= 0) return screenW;
+  return screenW * static_cast<float>(root->activeHeight()) / screenH;
+}
+
+engine::GameObject* pame_interface::make_sprite(const std::string& name, const std::string& spr_name, int depth) {
+  engine::GameObject* obj = engine::GameObject::Create(name);
+  auto* sprite = obj->AddComponent<engine::UISprite>();
+  obj->layer = std::max(engine::LayerMask::NameToLayer("GUI"), 0);
+  sprite->setAtlas(m_atlas);
+  sprite->setSpriteName(spr_name);
+  sprite->depth = depth;
+  engine::GameObject* panel = engine::GameObject::Find(kCentrePanel);
+  if (!panel) panel = engine::GameObject::FindIncludingInactive(kCentrePanel);
+  if (panel) obj->transform().SetParent(&panel->transform(), false);
+  obj->transform().setPosition({0, 0, 0});
+  const engine::Vector2 size = PictureSize(spr_name);
+  obj->transform().setLocalScale({size.x, size.y, 0});
+  return obj;
+}
+
+engine::GameObject* pame_interface::create_sprite(const std::string& name, const std::string& spr_name,
+                                                  engine::Vector2 pos, int depth) {
+  engine::GameObject* obj = make_sprite(name, spr_name, depth);
+  const engine::Vector2 size = PictureSize(spr_name);
+  obj->transform().setLocalPosition({pos.x + size.x / 2, pos.y - size.y / 2, 0});
+  return obj;
+}
+
+engine::GameObject* pame_interface::create_button(const std::string& name, const std::string& spr_name,
+                                                  engine::Vector2 pos, int depth) {
+  engine::GameObject* obj = make_sprite(name, spr_name, depth);
+  const engine::Vector2 size = PictureSize(spr_name);
+  obj->transform().setLocalPosition({pos.x + size.x / 2, ButtonY(pos.y, size.y), 0});
+  return obj;
+}
+
+engine::GameObject* pame_interface::create_sprite_screen_ajust(const std::string& name, const std::string& spr_name,
+                                                               engine::Vector2 pos, int depth) {
+  engine::GameObject* obj = make_sprite(name, spr_name, depth);
+  const engine::Vector2 size = PictureSize(spr_name);
+  const float width = ScreenWidth();
+  obj->transform().setLocalScale({width, size.y, 0});
+  obj->transform().setLocalPosition({pos.x + width / 2, ButtonY(pos.y, size.y), 0});
+  return obj;
+}
+
+engine::GameObject* pame_interface::create_sprite_gauge(const std::string& name, const std::string& spr_name,
+                                                        engine::Vector2 pos, int depth) {
+  engine::GameObject* obj = make_sprite(name, spr_name, depth);
+  const engine::Vector2 size = PictureSize(spr_name);
+  obj->transform().setLocalScale({100, size.y, 0});
+  obj->transform().setLocalPosition({pos.x + 50, ButtonY(pos.y, size.y), 0});
+  return obj;
+}
+
+engine::GameObject* pame_interface::pame_sprite(const std::string& name, const std::string& spr_name,
+                                                engine::Vector2 pos, int depth, int type) {
+  engine::GameObject* obj = engine::GameObject::Create(name);
+  pame.create_sprite(obj, name, spr_name, {pos.x, pos.y, 0}, depth, type);
+  return obj;
+}
+
+void pame_interface::centering_sprite(engine::GameObject* obj) {
+  if (!obj) return;
+  engine::Vector3 p = obj->transform().localPosition();
+  p.x = 0;
+  obj->transform().setLocalPosition(p);
+}
+
+void pame_interface::reduction_sprite(engine::GameObject* obj, float ratio) {
+  if (!obj) return;
+  obj->transform().setLocalScale(obj->transform().localScale() * ratio);
+}
+
+// ------------------------------------------------------------------------------------ layout
+
 void pame_interface::init() {
-  telop_active = false;
-  telop_time = 0;
-  telop_step = 0;
-  telop_alpha = 0;
-  pause_menu = false;
-  pause_delay = 0;
-  bom_num = 0;
-  g_angle = 0;
-  press_name.clear();
-  scripted_press.clear();
+  pame = Pame_Lib();
+  pame.init(ATLAS_PATH);
+  SCREEN_SCALE = 1.0f;
+  TOUCH_OFFSET_POS = -30.0f;
   const int config = PlayerData::GetInstance()->Get(PlayerData::DATA_KEY::CONFIG_PARAM);
   button_disp_flg = (config & PlayerData::CONFIG_BUTTON_DISP_MASK) != 0;
   button_pos_change_flg = (config & PlayerData::CONFIG_PAD_POSITION_MASK) != 0;
-  for (const ButtonLayout& button : kButtons) set_button_visible(button.mode, true);
+
+  m_atlas.reset();
+  if (auto shared = engine::Resources::Load<engine::UIAtlas>(ATLAS_PATH)) m_atlas = std::make_shared<engine::UIAtlas>(*shared);
+  if (engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese) {
+    // Both copies: the toolkit's sprites carry words too.
+    if (auto english = engine::Resources::Load<engine::Material>(ATLAS_MATERIAL_EN)) {
+      if (m_atlas) m_atlas->setSpriteMaterial(english);
+      if (pame.m_atlas) pame.m_atlas->setSpriteMaterial(english);
+    } else {
+      engine::Debug::LogWarning(std::string("pame_interface: no material \"") + ATLAS_MATERIAL_EN +
+                                "\"; the HUD keeps its Japanese words");
+    }
+  }
+
+  const engine::Vector2 digit = PictureSize("num_0");
+  for (int i = 0; i < kCounterPlaces; ++i) {
+    const float x = 100 + static_cast<float>(i) * digit.x;
+    score_spr[static_cast<size_t>(i)] = pame_sprite("score_spr" + std::to_string(i), "num_0", {x, -4}, 0, POS::TL);
+    exp_spr[static_cast<size_t>(i)] = pame_sprite("exp_spr" + std::to_string(i), "num_0", {x, -8 - digit.y}, 0, POS::TL);
+  }
+  base_top_spr = pame_sprite("base_top_spr", "bg_top", {0, 0}, -2, POS::TOP);
+  const float bandWidth = pame.atlas() && pame.atlas()->GetSprite("bg_bottom") ? pame.atlas()->GetSprite("bg_bottom")->outer.width : 0;
+  // On the right the band is mirrored, so its light edge faces the play field on either side.
+  const float bandSide = button_pos_change_flg ? 1.0f : -1.0f;
+  engine::GameObject* band = pame_sprite("base_bottom_spr", "bg_bottom", {20 * bandSide, -150}, -2,
+                                         button_pos_change_flg ? POS::R : POS::L);
+  band->transform().setLocalScale({-bandSide * kBandWidthRatio * bandWidth, kBandHeight, 0});
+  base_bottom_spr = band;
+
+  const int side = button_pos_change_flg ? POS::R : POS::L;
+  const float bx = button_pos_change_flg ? 10.0f : -10.0f;
+  struct ButtonPlace {
+    SpriteRef* ref;
+    const char* name;
+    const char* picture;
+    float y;
+  };
+  const ButtonPlace buttons[] = {
+      {&button_formation_spr, BUTTON_FORMATION, "button_f", 0},
+      {&button_comb_spr, BUTTON_COMB, "button_c", -74},
+      {&button_charge_spr, BUTTON_CHARGE, "button_charge", -148},
+      {&button_pause_spr, BUTTON_PAUSE, "button_p", -296},
+      {&button_bom_spr, BUTTON_BOM, "button_b", -222},
+  };
+  for (const ButtonPlace& b : buttons) {
+    engine::GameObject* obj = pame_sprite(b.name, b.picture, {bx, b.y}, 0, side);
+    reduction_sprite(obj, kButtonShrink);
+    Pame_Lib::AddWidgetCollider(obj);
+    *b.ref = obj;
+  }
+
+  plate_score_spr = pame_sprite("plate_score_spr", "plate_score", {10, -4}, 0, POS::TL);
+  plane_shied_spr = pame_sprite("plane_shied_spr", "plate_shield", {-150, -4}, 0, POS::TR);
+  plate_charge_spr = pame_sprite("plate_charge_spr", "plate_charge", {-10, -60}, 0, POS::TR);
+  gauge_b_spr = pame_sprite("gauge_b_spr", "guarge_b", {-160, -10}, 1, POS::TR);
+  gauge_r_spr = pame_sprite("gauge_r_spr", "guarge_r", {-150, -30}, 1, POS::TR);
+  gauge_g_spr = pame_sprite("gauge_g_spr", "guarge_g", {-150, -50}, 1, POS::TR);
+  gauge_c_spr = pame_sprite("gauge_c_spr", "guarge_c", {-150, -70}, 1, POS::TR);
+  for (int k = 0; k < kBombMax; ++k)
+    icon_bom[static_cast<size_t>(k)] =
+        pame_sprite("icon_bom" + std::to_string(k), "icon_bom", {-6 - 32.0f * static_cast<float>(k), -100}, 0, POS::TR);
+  time_base_spr = pame_sprite("time_base_spr", "plate_time", {0, -66}, 0, POS::TL);
+  time_apostrophe_spr = pame_sprite("time_apostrophe_spr", "plate_apost", {55, -66}, 0, POS::TL);
+  constexpr float kTimeX[kTimePlaces] = {80, 112, 164, 196};
+  for (int i = 0; i < kTimePlaces; ++i)
+    time_score[static_cast<size_t>(i)] =
+        pame_sprite("time_score_spr" + std::to_string(i), "time_0", {kTimeX[i], -66}, 0, POS::TL);
+  exp_score_spr[0] = pame_sprite("exp_score_spr_0_7", "num_plus", {0, -66}, 2, POS::TL);
+  exp_score_spr[1] = pame_sprite("exp_score_spr_1_7", "stage_num_0", {46, -66}, 2, POS::TL);
+  ShowAll(exp_score_spr, false);
+  exp_disp_alpha = 0;
+
+  create_telop_sprites();
+
+  group_on.fill(true);
+  dialog_wakeup(DIALOG::CLEAR);
+  infomation_disp(Mode::INFO_TIME, false);
+  infomation_disp(Mode::INFO_PAUSE, true);
+  infomation_disp(Mode::INFO_TELOP, false);
+  for (int gauge : {GAUGE::BLUE, GAUGE::RED, GAUGE::GREEN}) set_gauge(gauge, kLifeMax);
+  set_gauge(GAUGE::CHARGE, 100);
+
+  pause_menu = false;
+  press_menu = 0;
+  pause_delay = 0;
+  prompt_sequence = 0;
+  continue_result = false;
+  telop_active = false;
+  telop_mode = TELOP::READY;
+  telop_time = 0;
+  telop_step = 0;
+  telop_alpha = 0;
+  bom_num = 0;
+  cnt = 0;
+  g_angle = 0;
+  press_name.clear();
+  scripted_press.clear();
 }
 
-void pame_interface::update() {
-  if (telop_active) update_telop_stage();
-}
+// ------------------------------------------------------------------------------------ groups
+
+void pame_interface::show_button(const SpriteRef& button, bool flg) { Show(button, flg && button_disp_flg); }
 
 void pame_interface::infomation_disp(int mode, bool flg) {
-  if (!IsGroup(mode)) {
-    engine::Debug::LogWarning("pame_interface: no HUD group " + std::to_string(mode));
-    return;
-  }
-  if (mode == DISP_MODE::INFO_ALL)
-    infoShown.fill(flg);
-  else
-    infoShown[mode] = flg;
-  if (mode == DISP_MODE::INFO_ALL) {
-    for (const ButtonLayout& button : kButtons) set_button_visible(button.mode, flg && button_disp_flg);
-    set_button_visible(DISP_MODE::INFO_BUTTON_B, flg);
-  } else if (mode == DISP_MODE::INFO_BOM) {
-    // The bomb group shows its button whatever the display setting.
-    set_button_visible(DISP_MODE::INFO_BUTTON_B, flg);
-  } else if (button_index(mode) >= 0) {
-    set_button_visible(mode, flg && button_disp_flg);
+  if (mode >= 0 && mode < Mode::INFO_MAX) group_on[static_cast<size_t>(mode)] = flg;
+  if (mode == Mode::INFO_ALL)
+    for (int group : {Mode::INFO_SCORE, Mode::INFO_CHARGE, Mode::INFO_BUTTON_C, Mode::INFO_BUTTON_F, Mode::INFO_BUTTON_P,
+                      Mode::INFO_BUTTON_B, Mode::INFO_BUTTON_CHARGE})
+      group_on[static_cast<size_t>(group)] = flg;
+  switch (mode) {
+    case Mode::INFO_ALL:
+      ShowAll(score_spr, flg);
+      ShowAll(exp_spr, flg);
+      Show(plate_score_spr, flg);
+      Show(base_top_spr, flg);
+      Show(base_bottom_spr, flg);
+      for (const SpriteRef* button :
+           {&button_formation_spr, &button_comb_spr, &button_charge_spr, &button_bom_spr, &button_pause_spr})
+        show_button(*button, flg);
+      Show(plane_shied_spr, flg);
+      Show(plate_charge_spr, flg);
+      for (const SpriteRef* bar : {&gauge_b_spr, &gauge_r_spr, &gauge_g_spr, &gauge_c_spr}) Show(*bar, flg);
+      infomation_disp(Mode::INFO_TIME, flg);
+      infomation_disp(Mode::INFO_BOM, flg);
+      popup_update_exp_disp_off();
+      break;
+    case Mode::INFO_SCORE:
+      ShowAll(score_spr, flg);
+      ShowAll(exp_spr, flg);
+      Show(plate_score_spr, flg);
+      break;
+    case Mode::INFO_CHARGE:
+      Show(gauge_c_spr, flg);
+      Show(plate_charge_spr, flg);
+      break;
+    case Mode::INFO_BUTTON_C: show_button(button_comb_spr, flg); break;
+    case Mode::INFO_BUTTON_F: show_button(button_formation_spr, flg); break;
+    case Mode::INFO_BUTTON_P: show_button(button_pause_spr, flg); break;
+    case Mode::INFO_BUTTON_B: show_button(button_bom_spr, flg); break;
+    case Mode::INFO_BUTTON_CHARGE: show_button(button_charge_spr, flg); break;
+    case Mode::INFO_TIME:
+      Show(time_base_spr, flg);
+      Show(time_apostrophe_spr, flg);
+      ShowAll(time_score, flg);
+      break;
+    case Mode::INFO_PAUSE: ShowAll(pause_plane_spr, flg); break;
+    case Mode::INFO_TELOP:
+      Show(telop_spr, flg);
+      ShowAll(stage_spr, flg);
+      Show(stage_colony_spr, flg);
+      ShowAll(telop_warning_spr, flg);
+      break;
+    case Mode::INFO_BOM:
+      ShowAll(icon_bom, flg);
+      // The bomb group brings its button whatever the display setting: the robot needs it.
+      Show(button_bom_spr, flg);
+      break;
+    default:
+      engine::Debug::LogWarning("pame_interface: no HUD group " + std::to_string(mode));
+      break;
   }
 }
 
-bool pame_interface::is_infomation_disp(int mode) { return IsGroup(mode) && infoShown[mode]; }
+bool pame_interface::is_infomation_disp(int mode) {
+  return mode >= 0 && mode < Mode::INFO_MAX && group_on[static_cast<size_t>(mode)];
+}
 
-void pame_interface::set_gauge(int /*mode*/, int /*num*/) {}
-void pame_interface::update_score(int /*score*/) {}
-void pame_interface::update_exp(int /*exp*/) {}
-void pame_interface::update_time(int /*time*/) {}
-void pame_interface::popup_set_exp_disp(int /*score*/) {}
+// ------------------------------------------------------------------------------------ bars and counters
+
+void pame_interface::set_gauge(int mode, int num) {
+  engine::GameObject* bar = nullptr;
+  float width = 0;
+  float y = 0;
+  if (mode >= GAUGE::BLUE && mode <= GAUGE::GREEN) {
+    const SpriteRef* bars[] = {&gauge_b_spr, &gauge_r_spr, &gauge_g_spr};
+    const char* pictures[] = {"guarge_b", "guarge_r", "guarge_g"};
+    bar = bars[mode]->Get();
+    if (!bar) return;
+    const int life = std::clamp(num, 0, kLifeMax);
+    width = static_cast<float>(life) / kLifeMax * kBarFullWidth;
+    y = kLifeBarY[mode];
+    const bool white = life == 1 && cnt % kBlinkPeriod <= kBlinkWhite;
+    SetPicture(*bars[mode], white ? "gauge_white" : pictures[mode]);
+  } else if (mode == GAUGE::CHARGE) {
+    bar = gauge_c_spr.Get();
+    if (!bar) return;
+    // The player controller reports -1 when there is no charge to show.
+    width = std::clamp(static_cast<float>(num), 0.0f, kChargeFull) / kChargeFull * kBarFullWidth;
+    y = kChargeBarY;
+  } else {
+    return;
+  }
+  bar->transform().setLocalScale({width, kBarHeight, 0});
+  bar->transform().setLocalPosition({width / 2 - kBarLeft, y, 0});
+}
+
+void pame_interface::update_score(int score) { pame.draw_num(score, kCounterPlaces, score_spr); }
+
+void pame_interface::update_exp(int exp) { pame.draw_num(exp, kCounterPlaces, exp_spr); }
+
+void pame_interface::update_time(int time) {
+  // Past 99'59 the minutes would need a third place; the four places hold at most that.
+  const int shown = std::clamp(time, 0, kTimeShownMax);
+  Pame_Lib::draw_digits("time_", shown % 60 + shown / 60 * 100, kTimePlaces, time_score);
+}
+
+void pame_interface::update_fps(int time) {
+  Pame_Lib::draw_digits("time_", std::clamp(time, 0, kFpsShownMax), kTimePlaces, time_score);
+}
 
 void pame_interface::update_bom_num(int num) {
   if (num < 0 || num > kBombMax)
     engine::Debug::LogWarning("pame_interface: bomb count " + std::to_string(num) + " kept within 0..3");
   bom_num = std::clamp(num, 0, kBombMax);
+  ShowAll(icon_bom, false);
+  // From the leftmost icon: 2, then 1, then 0.
+  for (int i = 0; i < bom_num; ++i) Show(icon_bom[static_cast<size_t>(kBombMax - 1 - i)], true);
 }
+
+// ------------------------------------------------------------------------------------ EXP popup
+
+void pame_interface::popup_set_exp_disp(int score) {
+  if (GameManager::GetEventClass()) return;
+  ShowAll(exp_score_spr, true);
+  SetPicture(exp_score_spr[1], "stage_num_" + std::to_string(score));
+  exp_disp_alpha = 1;
+  for (const SpriteRef& part : exp_score_spr) SetAlpha(part, 1);
+}
+
+void pame_interface::popup_update_exp_disp() {
+  if (exp_disp_alpha < kPopupGone) return;
+  exp_disp_alpha *= kPopupFade;
+  if (exp_disp_alpha < kPopupGone) {
+    ShowAll(exp_score_spr, false);
+    return;
+  }
+  const float alpha = exp_disp_alpha > kPopupOpaque ? 1.0f : exp_disp_alpha;
+  for (const SpriteRef& part : exp_score_spr) SetAlpha(part, alpha);
+}
+
+void pame_interface::popup_update_exp_disp_off() {
+  exp_disp_alpha = 0;
+  ShowAll(exp_score_spr, false);
+}
+
+// ------------------------------------------------------------------------------------ frame step
+
+void pame_interface::update() {
+  touch_pos = engine::Input::mousePosition();
+  if (pause_menu) {
+    check_pause_menu();
+  } else {
+    press_menu = 0;
+    cnt = cnt >= kCountWrap ? 0 : cnt + 1;
+  }
+  infomation_disp(Mode::INFO_PAUSE, pause_menu);
+  popup_update_exp_disp();
+  update_telop();
+  update_control_ring();
+}
+
+void pame_interface::update_control_ring() {
+  if (!Pame_Lib::HitRayAndObject_MultiTouch_Down(CAMERA_NAME)) return;
+  engine::GameObject* ring = ControlRing_spr.Get();
+  if (!ring || Pame_Lib::m_result_string != ring->name) return;
+  const engine::Vector2 p = Pame_Lib::HitRayAndObject_getPos();
+  const engine::Vector3 s = ring->transform().localScale();
+  g_angle = std::atan2(p.x - s.x / 2, p.y - s.y / 2);
+  if (engine::GameObject* cursor = ControlRing_Cursor_spr.Get()) {
+    cursor->transform().setLocalPosition({s.x / 2 + kRingRadius * MyMath::t_Sin(g_angle),
+                                          s.y / 2 + kRingRadius * MyMath::t_Cos(g_angle), 0});
+    cursor->transform().setLocalEulerAngles({0, 0, -g_angle * kRadToDeg});
+  }
+}
+
+// ------------------------------------------------------------------------------------ buttons
 
 void pame_interface::press_button_RayCheck() {
   press_name.clear();
@@ -107,17 +457,8 @@ void pame_interface::press_button_RayCheck() {
     scripted_press.clear();
     return;
   }
-  // The last of the touches released this frame counts, at its last place.
-  bool released = false;
-  engine::Vector2 point{0, 0};
-  for (int i = 0; i < MyInput::touchIndex; ++i) {
-    if (!MyInput::GetTouchRelease(i)) continue;
-    point = MyInput::GetTouchAjustPos(i);
-    released = true;
-  }
-  if (!released) return;
-  for (const ButtonLayout& button : kButtons)
-    if (get_button_rect(button.mode).Contains(point)) press_name = button.name;
+  // Kept apart from the shared result: later tests in the frame must not change the answer.
+  if (Pame_Lib::HitRayAndObject_MultiTouch(CAMERA_NAME)) press_name = Pame_Lib::m_result_string;
 }
 
 bool pame_interface::press_button_c() { return press_name == BUTTON_COMB; }
@@ -134,116 +475,86 @@ bool pame_interface::press_button_p() {
 
 void pame_interface::press_button_script(const std::string& name) { scripted_press = name; }
 
-int pame_interface::button_index(int mode) {
-  for (int i = 0; i < kButtonCount; ++i)
-    if (kButtons[i].mode == mode) return i;
-  return -1;
-}
-
-void pame_interface::set_button_visible(int mode, bool flg) {
-  const int index = button_index(mode);
-  if (index >= 0) buttonShown[index] = flg;
-}
-
-bool pame_interface::is_button_visible(int mode) {
-  const int index = button_index(mode);
-  return index >= 0 && buttonShown[index];
-}
-
-engine::Rect pame_interface::get_button_rect(int mode) {
-  const int index = button_index(mode);
-  if (index < 0) return engine::Rect();
+bool pame_interface::press_button(engine::Vector2& mouse_pos) {
   const float screenW = static_cast<float>(engine::Screen::width());
-  const float screenH = static_cast<float>(engine::Screen::height());
-  const float scale = screenH > 0 ? screenH / kLayoutHeight : 1.0f;
-  const float size = kButtonSize * scale;
-  const float edge = kButtonEdge * scale;
-  const float x = button_pos_change_flg ? screenW - edge - size : edge;
-  const float centreY = screenH * 0.5f + kButtonStep * scale * static_cast<float>(index);
-  return engine::Rect(x, centreY - size * 0.5f, size, size);
-}
-
-void pame_interface::draw_buttons() {
-  const float screenH = static_cast<float>(engine::Screen::height());
-  engine::GUIStyle style;
-  style.alignment = engine::TextAnchor::MiddleCenter;
-  style.fontSize = std::max(8, static_cast<int>(kButtonFontSize * (screenH > 0 ? screenH / kLayoutHeight : 1.0f)));
-  style.textColor = engine::Color(0.85f, 0.97f, 1.0f, 1.0f);
-  for (const ButtonLayout& button : kButtons)
-    if (is_button_visible(button.mode)) engine::GUI::Box(get_button_rect(button.mode), button.caption, style);
-}
-
-void pame_interface::set_pause(bool flg) { pause_menu = flg; }
-
-bool pame_interface::is_pause() { return pause_menu; }
-
-void pame_interface::set_telop_stage(int stage) {
-  if (stage < kFirstStage || stage > kLastStage)
-    engine::Debug::LogWarning("pame_interface: stage caption for stage " + std::to_string(stage));
-  telop_active = true;
-  telop_time = 0;
-  telop_step = 0;
-  telop_alpha = 0;
-}
-
-bool pame_interface::is_telop() { return telop_active; }
-
-// Fade in, hold, fade out, counted in HUD updates.
-void pame_interface::update_telop_stage() {
-  telop_time += FADE_TIME;
-  switch (telop_step) {
-    case 0:
-      telop_alpha = 2 * telop_time;
-      if (telop_time > kFadeSpan) {
-        telop_time = 0;
-        telop_step = 1;
-      }
-      break;
-    case 1:
-      telop_alpha = 1;
-      if (telop_time > TELOP_STAGE_HOLD) {
-        telop_time = 0;
-        telop_step = 2;
-      }
-      break;
-    default:
-      telop_alpha = (kFadeSpan - telop_time) * 2;
-      if (telop_time > kFadeSpan) {
-        telop_time = 0;
-        telop_step = 0;
-        telop_active = false;
-        telop_alpha = 0;
-      }
-      break;
+  const engine::Vector2 centre(std::floor(screenW / 2), std::floor(static_cast<float>(engine::Screen::height()) / 2));
+  const int touches = engine::Input::touchCount();
+  if (touches > 1) {
+    bool found = false;
+    for (int i = 0; i < touches; ++i) {
+      const engine::Touch touch = engine::Input::GetTouch(i);
+      if (touch.phase != engine::TouchPhase::Ended) continue;
+      mouse_pos = touch.position - centre;
+      found = true;
+    }
+    return found;
   }
+  if (!PrimaryReleased()) return false;
+  const engine::Vector2 pointer = engine::Input::mousePosition();
+  if (pointer.x <= kTapLeftMargin || pointer.x >= screenW - kTapRightMargin) return false;
+  mouse_pos = pointer - centre;
+  return true;
 }
+
+void pame_interface::OnClick() {
+  engine::Debug::Log("event_tap_button");
+  pause_menu = false;
+}
+
+void pame_interface::Screen_Touch_Ajust(engine::Vector2& pos, engine::Vector2& scale) {
+  pos.x = pos.x * SCREEN_SCALE + static_cast<float>(engine::Screen::width()) / 2;
+  pos.y = (pos.y - TOUCH_OFFSET_POS) * SCREEN_SCALE;
+  scale = scale * (SCREEN_SCALE / 2);
+}
+
+void pame_interface::Screen_Touch_Ajust_button(engine::Vector2& pos, engine::Vector2& scale) {
+  Screen_Touch_Ajust(pos, scale);
+  scale.x /= 2;
+  scale.y *= 0.75f;
+}
+
+// ------------------------------------------------------------------------------------ reset
 
 void pame_interface::Reset() {
-  infoShown.fill(true);
+  SCREEN_SCALE = 1.3f;
+  TOUCH_OFFSET_POS = -260.0f;
+  m_atlas.reset();
+  pame = Pame_Lib();
+  cnt = 0;
+  button_disp_flg = true;
+  button_pos_change_flg = false;
+  exp_disp_alpha = 0;
+  touch_pos = {0, 0};
+  g_angle = 0;
+  pause_menu = false;
+  press_menu = 0;
+  pause_delay = 0;
   telop_active = false;
+  telop_mode = TELOP::READY;
   telop_time = 0;
   telop_step = 0;
   telop_alpha = 0;
-  pause_menu = false;
-  pause_delay = 0;
+  telop_warning_x = {};
+  prompt_sequence = 0;
+  continue_result = false;
   bom_num = 0;
-  g_angle = 0;
+  group_on.fill(true);
   press_name.clear();
   scripted_press.clear();
-  button_disp_flg = true;
-  button_pos_change_flg = false;
-  buttonShown.fill(true);
+  for (auto* group : {&score_spr, &exp_spr, &telop_warning_spr})
+    for (SpriteRef& ref : *group) ref.Reset();
+  for (SpriteRef* ref : {&plate_score_spr, &base_top_spr, &base_bottom_spr, &button_formation_spr, &button_comb_spr,
+                         &button_charge_spr, &button_bom_spr, &button_pause_spr, &plane_shied_spr, &plate_charge_spr,
+                         &gauge_b_spr, &gauge_r_spr, &gauge_g_spr, &gauge_c_spr, &time_base_spr, &time_apostrophe_spr,
+                         &telop_spr, &stage_colony_spr, &message_window_base, &message_window_guide0,
+                         &message_window_guide1, &message_window0, &message_window4, &message_window5,
+                         &message_window9, &ControlRing_spr, &ControlRing_Cursor_spr})
+    ref->Reset();
+  for (SpriteRef& ref : icon_bom) ref.Reset();
+  for (SpriteRef& ref : time_score) ref.Reset();
+  for (SpriteRef& ref : exp_score_spr) ref.Reset();
+  for (SpriteRef& ref : pause_plane_spr) ref.Reset();
+  for (SpriteRef& ref : stage_spr) ref.Reset();
 }
-
-}  // namespace game
-
-namespace game {
-
-// Not built yet: the captions other than the stage caption, the menu and the prompt.
-void pame_interface::set_telop(int) {}
-bool pame_interface::press_menu_resume() { return false; }
-bool pame_interface::press_button_restart() { return false; }
-bool pame_interface::press_button_title() { return false; }
-bool pame_interface::get_continue_result() { return false; }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/core/TextureManager.h"
 #include "game/enemies/EnemyGroup.h"
 #include "game/enemies/EnemyParameter.h"
+#include "game/items/ItemBox.h"
 #include "game/online/GameCenterManagerAndroid.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerGun.h"
@@ -25,6 +26,7 @@
 #include "game/screens/Pame_Lib.h"
 #include "game/screens/pame_equipment.h"
 #include "game/screens/pame_interface.h"
+#include "game/screens/pame_result.h"
 #include "tests/support/WorldFixture.h"
 
 namespace testsupport {
@@ -47,6 +49,7 @@ inline void ResetGameState() {
   game::GameCenterManagerAndroid::Reset();
   game::pame_equipment::Reset();
   game::pame_interface::Reset();
+  game::pame_result::Reset();
   game::pame_events::Reset();
   game::Pame_Lib::Reset();
   game::AdUtilityScript::Reset();
@@ -55,6 +58,7 @@ inline void ResetGameState() {
   game::EnemyParameter::Reset();
   game::EnemyGroup::Reset();
   game::WaveLaser::Reset();
+  game::ItemBox::Reset();
 }
 
 // The headless world with the game's content registered and its static state reset.

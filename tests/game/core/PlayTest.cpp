@@ -72,15 +72,17 @@ TEST_F(PlayTest, ThePauseButtonWorksOnlyInPlay) {
   EXPECT_EQ(CountNamed("Pause(Clone)"), 1) << "the press is read on the first frame of play";
   EXPECT_EQ(controller->queuedPausePresses, 0);
 
-  controller->queuedPausePresses = 1;
-  Step(3);
-  EXPECT_TRUE(controller->pausedArgs.back()) << "the controller hears that the stage is paused";
-  EXPECT_EQ(CountNamed("Pause(Clone)"), 1) << "a paused controller reports no press";
-
+  // The overlay freezes the stage: the driver asks the controller nothing while it is open.
+  controller->queuedPausePresses = 0;
+  const size_t asked = controller->pausedArgs.size();
   controller->pressWhilePaused = true;
+  Step(3);
+  EXPECT_EQ(controller->pausedArgs.size(), asked) << "the frozen driver does not run";
+  EXPECT_EQ(CountNamed("Pause(Clone)"), 1) << "only the overlay's own menu closes it";
+
+  engine::Destroy(play->pauseObject.Get());
   Step();
-  EXPECT_EQ(CountNamed("Pause(Clone)"), 0) << "a press with the overlay open closes it";
-  EXPECT_EQ(play->pauseObject.Get(), nullptr);
+  EXPECT_TRUE(play->enabled()) << "an overlay removed while open thaws the stage";
 }
 
 TEST_F(PlayTest, LosingTheLastShipOpensTheContinuePromptOnce) {

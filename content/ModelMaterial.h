@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Material.h"
+
+namespace content {
+
+// The lit, untinted material of the procedural models: the meshes carry their own colours.
+inline std::shared_ptr<engine::Material> MakeModelMaterial(const std::string& name) {
+  auto material = std::make_shared<engine::Material>(name, engine::ShaderKind::Lit);
+  material->setColor(engine::Color(1, 1, 1, 1));
+  return material;
+}
+
+}  // namespace content
