@@ -88,6 +88,7 @@ void Play::UpdatePlayPlay() {
   GameManager::Update();
 
   if (GameManager::IsPlayerDeath()) {
+    engine::Debug::Log("Play: every ship is lost; the continue prompt opens");
     continueObject = MakeFromResource(Continue::kTemplatePath);
     playSequence = PLAY_SEQUENCE::CONTINUE;
     // Without a prompt the stage would ask again every frame; it ends as if the player gave up.
@@ -123,6 +124,7 @@ void Play::Result(bool cleared) {
     return;
   }
   playSequence = PLAY_SEQUENCE::RESULT;
+  engine::Debug::Log(cleared ? "Play: the stage is cleared" : "Play: the stage is lost");
   engine::GameObject* overlay = MakeFromResource(game::Result::kTemplatePath);
   game::Result* result = overlay ? overlay->GetComponent<game::Result>() : nullptr;
   if (result)

@@ -205,6 +205,9 @@ class Enemy : public EnemyParameter {
   int attackCount = 0;
 
  protected:
+  // The set-up every route variant shares: the route, the start point, the heading and the move
+  // pattern. False (logged) for an empty route, which leaves the enemy as it was.
+  bool StartRoute(int moveType, const Route& enemyRoute);
   // Moves through the character controller (or the transform when there is none).
   void MoveBy(engine::Vector3 motion);
   engine::Vector3 Position() const;

@@ -32,10 +32,10 @@ bool IsZero(engine::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0
 
 // --- route set-ups ---
 
-void Enemy::SetRoute(int moveType, const Route& enemyRoute, int attackJudge) {
+bool Enemy::StartRoute(int moveType, const Route& enemyRoute) {
   if (enemyRoute.empty()) {
     engine::Debug::LogWarning("Enemy: " + gameObject().name + " was given an empty route");
-    return;
+    return false;
   }
   route = enemyRoute;
   if (targetId < 0 || targetId >= static_cast<int>(route.size())) targetId = 0;
@@ -44,6 +44,11 @@ void Enemy::SetRoute(int moveType, const Route& enemyRoute, int attackJudge) {
   moveVector = route.size() > 1 ? SafeNormal(route[1] - route[0]) : engine::Vector3(0.0f, 0.0f, -1.0f);
   move = moveType;
   SetMoveFunction(moveType);
+  return true;
+}
+
+void Enemy::SetRoute(int moveType, const Route& enemyRoute, int attackJudge) {
+  if (!StartRoute(moveType, enemyRoute)) return;
   if (attackJudge >= 0 && attackJudge < ATTACK_JUDGE::MAX) {
     attackJudgeFunc = attackJudgeFuncs[static_cast<size_t>(attackJudge)];
   } else {
@@ -62,17 +67,7 @@ void Enemy::SetRoute(int moveType, const Route& enemyRoute, int attackJudge) {
 }
 
 void Enemy::SetRoute(int moveType, const Route& enemyRoute, const std::vector<float>& speed) {
-  if (enemyRoute.empty()) {
-    engine::Debug::LogWarning("Enemy: " + gameObject().name + " was given an empty route");
-    return;
-  }
-  route = enemyRoute;
-  if (targetId < 0 || targetId >= static_cast<int>(route.size())) targetId = 0;
-  SetWorldPosition(route[static_cast<size_t>(targetId)]);
-  targetId = 1;
-  moveVector = route.size() > 1 ? SafeNormal(route[1] - route[0]) : engine::Vector3(0.0f, 0.0f, -1.0f);
-  move = moveType;
-  SetMoveFunction(moveType);
+  if (!StartRoute(moveType, enemyRoute)) return;
   routeSpeed = speed;
   if ((moveType == MOVE_PATTERN::LINEAR_SPEED_01 || moveType == MOVE_PATTERN::LINEAR_NO_AJUST) && !speed.empty())
     nowVelocity *= speed[0];

@@ -1,6 +1,7 @@
 #include "game/items/ItemBox.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,11 @@ void ItemBox::Update() {
     // An item destroyed on board (boss entrance, stage end) leaves nothing to let go.
     if (engine::GameObject* item = itemObject.Get()) item->transform().setPosition(position + itemOffset);
     if (position.z >= limitZ) {
-      if (Item* script = itemScript.Get()) script->setEnabled(true);
+      if (Item* script = itemScript.Get()) {
+        script->setEnabled(true);
+        engine::Debug::Log("ItemBox: item " + std::to_string(script->itemType) + " released at x " +
+                           std::to_string(static_cast<int>(std::lround(position.x))));
+      }
       itemObject.Reset();
       itemScript.Reset();
       state = STATE::RELEASE;

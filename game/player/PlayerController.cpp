@@ -526,6 +526,7 @@ void PlayerController::EarnOption(int option) {
   optionNum = std::min(optionNum + 1, OPTION_NUM_MAX);
   if (GameManager::GetPlayerLife(option) < 1) GameManager::AddPlayerLife(option, GameManager::PLAYER_LIFE_INIT);
   PlaceShipsOnTrail();
+  engine::Debug::Log("PlayerController: ship " + std::to_string(option) + " joins the formation");
 }
 
 void PlayerController::Continue() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "game/core/FadePrefab.h"
@@ -22,46 +23,14 @@
 #include "game/player/PlayerController.h"
 #include "game/screens/pame_equipment.h"
 #include "game/screens/pame_interface.h"
-#include "engine/core/Resources.h"
-#include "engine/gui/GUI.h"
-#include "engine/render/Texture.h"
+#include "tests/game/core/CoreTestSupport.h"
 #include "tests/support/GameFixture.h"
 
 namespace hubtest {
 
-// Runs a callback in every GUI pass.
-class GuiProbe : public engine::Behaviour {
- public:
-  std::function<void()> onGui;
-  void OnGUI() override {
-    if (onGui) onGui();
-  }
-};
-
-class HubFixture : public testsupport::GameFixture {
+// The core fixture (GUI capture, textures by path) plus the hub's scenes, player and files.
+class HubFixture : public coretest::CoreFixture {
  protected:
-  static constexpr int kScreenWidth = 540;
-  static constexpr int kScreenHeight = 960;
-
-  static std::shared_ptr<engine::Texture> RegisterTexture(const std::string& path) {
-    auto texture = std::make_shared<engine::Texture>(4, 4, path);
-    engine::Resources::Register<engine::Texture>(path, [texture] { return texture; });
-    return texture;
-  }
-
-  // What the last finished frame drew, back to front.
-  const std::vector<engine::GuiQuad>& LastQuads() const { return renderer->lastFrameQuads(); }
-
-  // Runs draw inside the next frame's GUI pass and returns what that frame drew.
-  std::vector<engine::GuiQuad> DrawInGuiPass(std::function<void()> draw) {
-    engine::GameObject* holder = engine::GameObject::Create("GuiProbe");
-    holder->AddComponent<GuiProbe>()->onGui = std::move(draw);
-    Step();
-    engine::DestroyImmediate(holder);
-    return LastQuads();
-  }
-
-  // Makes the named (empty) scene the active one.
   // Enters an empty scene of that name: the hub's rules test the scene name, not its contents.
   void EnterScene(const std::string& name) {
     engine::SceneManager::RegisterScene(name, [] {});

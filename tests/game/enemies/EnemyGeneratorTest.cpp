@@ -239,16 +239,20 @@ class StageScenarioTest : public testsupport::GameFixture {
   }
 };
 
-TEST_F(StageScenarioTest, TwoMinutesOfStageOne) {
-  engine::Random::InitState(1);
-  std::string touches;
-  touches += "10 down 270 800\n";
-  for (int frame = 12; frame < 7200; frame += 4) {
+// A finger held down from frame 10 that sweeps the ships across the lower screen every 4 s.
+std::string SweepingFinger(int frames) {
+  std::string touches = "10 down 270 800\n";
+  for (int frame = 12; frame < frames; frame += 4) {
     const float phase = static_cast<float>(frame % 240) / 240.0f;
     const float x = 270.0f + 200.0f * (phase < 0.5f ? phase * 4 - 1 : 3 - phase * 4);
     touches += std::to_string(frame) + " move " + std::to_string(static_cast<int>(x)) + " 780\n";
   }
-  ASSERT_TRUE(script->Parse(touches));
+  return touches;
+}
+
+TEST_F(StageScenarioTest, TwoMinutesOfStageOne) {
+  engine::Random::InitState(1);
+  ASSERT_TRUE(script->Parse(SweepingFinger(7200)));
   LoadScene("play");
 
   int maxLive = 0;
@@ -276,4 +280,32 @@ TEST_F(StageScenarioTest, TwoMinutesOfStageOne) {
   EXPECT_GT(GameManager::GetScore(), 0);
 }
 
+// The whole of stage 1 up to the boss entry, with the real HUD and items. The ships are kept
+// alive (a blind sweep would lose them to aimed fire long before), so the schedule runs its course.
+TEST_F(StageScenarioTest, StageOneRunsToTheBossEntry) {
+  constexpr int kFrames = 60 * 60 * 5;
+  engine::Random::InitState(1);
+  ASSERT_TRUE(script->Parse(SweepingFinger(kFrames)));
+  LoadScene("play");
+  int bossAt = -1;
+  for (int frame = 0; frame < kFrames && bossAt < 0; ++frame) {
+    for (int ship = 0; ship < 3; ++ship)
+      if (GameManager::GetPlayerLife(ship) > 0) GameManager::SetPlayerLife(ship, 5);
+    Step();
+    if (GameManager::IsBossAppearFlag()) bossAt = frame;
+  }
+  ASSERT_GE(bossAt, 0) << "no boss entry within five minutes";
+  EXPECT_EQ(engine::GameObject::Find("Colony /Stopper"), nullptr) << "the boss waits for the end of the colony";
+  EXPECT_TRUE(log.Contains("no boss entrance template")) << "the boss entry was started";
+  EXPECT_NE(engine::GameObject::Find("UI Root (2D)/Camera/Anchor_TL/Panel_TL/score_spr0"), nullptr)
+      << "the real HUD is up";
+  Step(120);
+  for (const engine::LogLine& line : log.Lines()) {
+    // The bosses' HUD pictures come with the bosses.
+    if (line.level != engine::LogLevel::Error || line.text.find("True/Other/boss_st") != std::string::npos) continue;
+    ADD_FAILURE() << line.text;
+  }
+}
+
 }  // namespace
+
