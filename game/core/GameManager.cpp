@@ -395,6 +395,7 @@ void GameManager::AddPlayerLife(int ship, int change) {
     if (hub.isDebugMuteki) {
       life = 1;
     } else {
+      if (change < 0) engine::Debug::Log("GameManager: ship " + std::to_string(ship) + " is lost");
       life = 0;
       RefreshLifeGauges();
     }
