@@ -47,16 +47,26 @@ void PhysicsSystem::FindContacts(std::vector<Contact>& found) {
       c->ReportBadSetting("layer " + std::to_string(layer) + " is not 0..31; treated as 0");
       layer = 0;
     }
-    candidates_.push_back({c, c->creationIndex(), &g, c->attachedRigidbody(), layer, c->isTrigger, shape});
+    candidates_.push_back({c, c->creationIndex(), &g, nullptr, false, layer, c->isTrigger, shape});
     boxes_.push_back(shape.Aabb().Expanded(ShapeOverlap::kContactSlop));
   }
 
-  auto allowed = [this](uint32_t i, uint32_t j) {
+  auto body = [this](uint32_t i) {
+    Candidate& c = candidates_[i];
+    if (!c.bodyKnown) {
+      c.body = c.collider->attachedRigidbody();
+      c.bodyKnown = true;
+    }
+    return c.body;
+  };
+  auto allowed = [this, &body](uint32_t i, uint32_t j) {
     const Candidate& a = candidates_[i];
     const Candidate& b = candidates_[j];
     if (!a.trigger && !b.trigger) return false;
-    if (a.object == b.object || (a.body && a.body == b.body)) return false;
-    return engine::Physics::LayersCollide(a.layer, b.layer);
+    if (a.object == b.object || !engine::Physics::LayersCollide(a.layer, b.layer)) return false;
+    // Two colliders of one rigid body never touch each other.
+    const Rigidbody* bodyA = body(i);
+    return !bodyA || bodyA != body(j);
   };
   grid_.FindPairs(boxes_, engine::Physics::gridCellSize(), allowed, pairs_);
 

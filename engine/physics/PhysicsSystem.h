@@ -52,7 +52,9 @@ class PhysicsSystem : public EngineSystem {
     Collider* collider;
     uint64_t order;
     const GameObject* object;
+    // Looked up only when a pair needs it: most candidates never meet one they could touch.
     const Rigidbody* body;
+    bool bodyKnown;
     int layer;
     bool trigger;
     WorldShape shape;
