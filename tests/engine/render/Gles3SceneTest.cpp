@@ -46,22 +46,12 @@ class Gles3SceneTest : public SceneFixture {
   void SetUp() override {
     screenWidth = 64;
     screenHeight = 48;
-    WindowOptions options;
-    options.width = screenWidth;
-    options.height = screenHeight;
-    options.offscreen = true;
-    window = Window::Create(options);
+    window = OpenOffscreenWindow(screenWidth, screenHeight);
     ASSERT_NE(window, nullptr) << "no offscreen GL ES 3.0 context";
     SceneFixture::SetUp();
-    auto renderer = Gles3Renderer::Create(false);
-    ASSERT_NE(renderer, nullptr);
-    gl = renderer.get();
-    UseRenderer(std::move(renderer));
-    camera = MakeTopDownCamera("Main Camera", 10);
-    camera->orthographic = true;
-    camera->orthographicSize = 5;
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0, 0, 1, 0);  // the frame stays opaque whatever this alpha
+    gl = UseGlRenderer();
+    ASSERT_NE(gl, nullptr);
+    camera = MakeGlTestCamera(Color(0, 0, 1, 0));  // the frame stays opaque whatever this alpha
   }
   void TearDown() override {
     SceneFixture::TearDown();

@@ -603,22 +603,12 @@ class ParticleGlTest : public ParticleTest {
   void SetUp() override {
     screenWidth = 64;
     screenHeight = 48;
-    WindowOptions options;
-    options.width = screenWidth;
-    options.height = screenHeight;
-    options.offscreen = true;
-    window = Window::Create(options);
+    window = OpenOffscreenWindow(screenWidth, screenHeight);
     ASSERT_NE(window, nullptr) << "no offscreen GL ES 3.0 context";
     ParticleTest::SetUp();
-    auto renderer = Gles3Renderer::Create(false);
-    ASSERT_NE(renderer, nullptr);
-    gl = renderer.get();
-    UseRenderer(std::move(renderer));
-    Camera* camera = MakeTopDownCamera("Main Camera", 10);
-    camera->orthographic = true;
-    camera->orthographicSize = 5;
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0, 0, 1, 1);
+    gl = UseGlRenderer();
+    ASSERT_NE(gl, nullptr);
+    MakeGlTestCamera(Color(0, 0, 1, 1));
   }
   void TearDown() override {
     ParticleTest::TearDown();

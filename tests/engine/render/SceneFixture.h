@@ -12,6 +12,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gles3Renderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -19,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 
@@ -78,6 +80,31 @@ class SceneFixture : public ::testing::Test {
     auto m = std::make_shared<Material>(name, shader);
     m->setColor(color);
     return m;
+  }
+
+  // The GL tests draw a small offscreen frame: the window comes before SetUp, the renderer after.
+  static std::unique_ptr<Window> OpenOffscreenWindow(int width, int height) {
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.offscreen = true;
+    return Window::Create(options);
+  }
+  // Null when the GL renderer cannot start.
+  Gles3Renderer* UseGlRenderer() {
+    auto renderer = Gles3Renderer::Create(false);
+    Gles3Renderer* gl = renderer.get();
+    if (gl) UseRenderer(std::move(renderer));
+    return gl;
+  }
+  // Straight down from 10 units, orthographic with a half height of 5, cleared to the colour.
+  Camera* MakeGlTestCamera(Color background) {
+    Camera* camera = MakeTopDownCamera("Main Camera", 10);
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    return camera;
   }
 
   int screenWidth = 540, screenHeight = 960;

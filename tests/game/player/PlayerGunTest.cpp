@@ -23,6 +23,7 @@ using game::MySound;
 using game::PlayerGun;
 using SUB = game::PlayerGun::SUB_WEAPON_TYPE;
 using shottest::GunTest;
+using testsupport::NewObjects;
 
 // Angle in degrees from +X towards +Z of a velocity.
 float AngleOf(engine::Vector3 v) { return std::atan2(v.z, v.x) * 180.0f / 3.14159265f; }

@@ -7,8 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "game/player/PlayerGun.h"
 #include "tests/game/player/PlayerTestSupport.h"
+#include "tests/support/NewObjects.h"
 
 namespace {
+
+using testsupport::NewObjects;
 
 using game::MySound;
 using HUD = game::pame_interface;
@@ -27,17 +30,6 @@ class PlayerWeaponsTest : public playertest::PlayerFixture {
       if (made > 0) volleys.emplace_back(frame, made);
     }
     return volleys;
-  }
-  static std::vector<engine::GameObject*> NewObjects(const std::string& name, uint64_t& mark) {
-    std::vector<engine::GameObject*> out;
-    uint64_t highest = mark;
-    for (engine::GameObject* g : engine::World::Get().Objects()) {
-      if (g->creationIndex() <= mark) continue;
-      highest = std::max(highest, g->creationIndex());
-      if (g->name == name) out.push_back(g);
-    }
-    mark = highest;
-    return out;
   }
 };
 

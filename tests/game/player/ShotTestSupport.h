@@ -23,8 +23,11 @@
 #include "game/core/PlayerData.h"
 #include "game/player/PlayerGun.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/NewObjects.h"
 
 namespace shottest {
+
+using testsupport::NewObjects;
 
 // Stands in for an enemy, an item or a ship: records every "AddDamage" it is sent.
 class DamageRecorder : public engine::Behaviour {
@@ -91,19 +94,6 @@ class ShotTest : public testsupport::GameFixture {
   }
   static int Count(const std::string& name) { return static_cast<int>(Live(name).size()); }
 
-  // Objects of that name made since the last call with the same mark (0 to start), destroyed
-  // ones included as long as the world still holds them.
-  static std::vector<engine::GameObject*> NewObjects(const std::string& name, uint64_t& mark) {
-    std::vector<engine::GameObject*> out;
-    uint64_t highest = mark;
-    for (engine::GameObject* g : engine::World::Get().Objects()) {
-      if (g->creationIndex() <= mark) continue;
-      highest = std::max(highest, g->creationIndex());
-      if (g->name == name) out.push_back(g);
-    }
-    mark = highest;
-    return out;
-  }
 
   int Plays(game::MySound::SOUND_LIST id) const { return audio->PlayCount(game::MySound::sSounds[id]); }
   int PointPlays(game::MySound::SOUND_LIST id) const {

@@ -15,6 +15,7 @@
 namespace {
 
 using content::PlayerShots;
+using testsupport::NewObjects;
 using game::MySound;
 using shottest::ShotTest;
 
