@@ -40,16 +40,26 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
       return true;
     };
     bool ok = true;
-    if (flag == "--headless") out.headless = true;
-    else if (flag == "--offscreen") out.offscreen = true;
-    else if (flag == "--log") out.log = true;
-    else if (flag == "--help" || flag == "-h") out.help = true;
-    else if (flag == "--frames") ok = number(out.frames);
-    else if (flag == "--seed") ok = number(out.seed);
-    else if (flag == "--data-dir") ok = value(out.dataDir);
-    else if (flag == "--input") ok = value(out.inputFile);
-    else if (flag == "--screenshot") ok = value(out.screenshotFile);
-    else if (flag == "--scene") ok = value(out.scene);
+    if (flag == "--headless")
+      out.headless = true;
+    else if (flag == "--offscreen")
+      out.offscreen = true;
+    else if (flag == "--log")
+      out.log = true;
+    else if (flag == "--help" || flag == "-h")
+      out.help = true;
+    else if (flag == "--frames")
+      ok = number(out.frames);
+    else if (flag == "--seed")
+      ok = number(out.seed);
+    else if (flag == "--data-dir")
+      ok = value(out.dataDir);
+    else if (flag == "--input")
+      ok = value(out.inputFile);
+    else if (flag == "--screenshot")
+      ok = value(out.screenshotFile);
+    else if (flag == "--scene")
+      ok = value(out.scene);
     else {
       error = "unknown flag: " + flag;
       return false;

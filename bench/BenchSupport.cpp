@@ -41,7 +41,8 @@ void BenchStage::UpdatePlay() {
     for (int ship = 0; ship < game::GameManager::PLAYER_TYPE_MAX; ++ship)
       game::GameManager::SetPlayerLife(ship, game::GameManager::PLAYER_LIFE_INIT);
   }
-  if (game::PlayerController* controller = game::GameManager::GetPlayerController()) controller->InputButtonUpdate(false);
+  if (game::PlayerController* controller = game::GameManager::GetPlayerController())
+    controller->InputButtonUpdate(false);
   game::GameManager::Update();
 }
 
@@ -60,9 +61,8 @@ void ShotFeeder::Update() {
 }
 
 int ShotFeeder::Live() const {
-  return static_cast<int>(std::count_if(shots_.begin(), shots_.end(), [](const auto& s) {
-    return s && !s->IsDestroyRequested();
-  }));
+  return static_cast<int>(
+      std::count_if(shots_.begin(), shots_.end(), [](const auto& s) { return s && !s->IsDestroyRequested(); }));
 }
 
 ShotFeeder::Spawn PlayerShotsFlyingUp() {

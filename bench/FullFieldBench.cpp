@@ -82,18 +82,17 @@ class EnemyKeeper : public engine::Behaviour {
     engine::GameObject* object = engine::Instantiate(*prefabs_[slot], Place(slot), engine::Quaternion(1, 0, 0, 0));
     game::Enemy* enemy = object ? object->GetComponent<game::Enemy>() : nullptr;
     if (!enemy) {
-      engine::Debug::LogError("EnemyKeeper: the template of slot " + std::to_string(slot) + " makes no enemy; slot left empty");
+      engine::Debug::LogError("EnemyKeeper: the template of slot " + std::to_string(slot) +
+                              " makes no enemy; slot left empty");
       if (object) engine::Destroy(object);
       prefabs_[slot].reset();
       return nullptr;
     }
     const engine::Vector3 place = Place(slot);
     const engine::Vector3 entry(place.x, 0, game::Hit::screenTop + 1.0f);
-    const game::Enemy::Route route{entry,
-                                   place + engine::Vector3(0, 0, kHoverRadius),
-                                   place + engine::Vector3(kHoverRadius, 0, 0),
-                                   place + engine::Vector3(0, 0, -kHoverRadius),
-                                   place + engine::Vector3(-kHoverRadius, 0, 0)};
+    const game::Enemy::Route route{
+        entry, place + engine::Vector3(0, 0, kHoverRadius), place + engine::Vector3(kHoverRadius, 0, 0),
+        place + engine::Vector3(0, 0, -kHoverRadius), place + engine::Vector3(-kHoverRadius, 0, 0)};
     enemy->SetRoute(game::Enemy::MOVE_PATTERN::LINEAR_LOOP, route, game::Enemy::ATTACK_JUDGE::TIMER);
     // Same rate, spread phases: in a stage they arrive at different times, so their volleys do
     // not all fall on one frame.
@@ -128,8 +127,8 @@ bench::ShotFeeder::Spawn EnemyBulletsComingDown() {
     const auto& prefab = prefabs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(prefabs.size())))];
     const engine::Vector3 at(engine::Random::Range(game::Hit::screenLeft, game::Hit::screenRight), 0,
                              engine::Random::Range(game::Hit::screenBottom, game::Hit::screenTop));
-    const float speed = engine::Random::Range(game::EnemyParameter::SHOT_VELOCITY_MIN,
-                                              game::EnemyParameter::SHOT_VELOCITY_MIN * 1.5f);
+    const float speed =
+        engine::Random::Range(game::EnemyParameter::SHOT_VELOCITY_MIN, game::EnemyParameter::SHOT_VELOCITY_MIN * 1.5f);
     engine::Vector3 direction(0, 0, -1);
     engine::Transform* player = game::GameManager::GetPlayerTransform();
     if (player && engine::Random::Range(0, 2) == 0) {
@@ -152,7 +151,8 @@ void FullFieldFrame(benchmark::State& state) {
     content::PlayCamera::Build();
     content::PlayerObject::Build();
     engine::GameObject::Create("Enemies")->AddComponent<EnemyKeeper>();
-    engine::GameObject::Create("EnemyShots")->AddComponent<bench::ShotFeeder>(kEnemyShotsInFlight, EnemyBulletsComingDown());
+    engine::GameObject::Create("EnemyShots")
+        ->AddComponent<bench::ShotFeeder>(kEnemyShotsInFlight, EnemyBulletsComingDown());
     engine::GameObject::Create("PlayerShots")
         ->AddComponent<bench::ShotFeeder>(kPlayerShotsInFlight, bench::PlayerShotsFlyingUp());
   });

@@ -88,8 +88,8 @@ struct Stage {
       engine::GameObject* g = engine::GameObject::Create("enemy");
       g->layer = kEnemyLayer;
       g->tag = "Enemy";
-      g->transform().setPosition({-7.0f + 14.0f * static_cast<float>(i % 8) / 7.0f, 0,
-                                  -4.0f + 3.0f * static_cast<float>(i / 8)});
+      g->transform().setPosition(
+          {-7.0f + 14.0f * static_cast<float>(i % 8) / 7.0f, 0, -4.0f + 3.0f * static_cast<float>(i / 8)});
       auto* cc = g->AddComponent<engine::CharacterController>();
       cc->radius = 0.6f;
       cc->height = 1.2f;

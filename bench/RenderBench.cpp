@@ -53,9 +53,10 @@ struct BenchScene {
 
 void BuildScene(BenchScene& scene) {
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) scene.panel->SetPixel(x, y, Color(0.1f, 0.15f, 0.3f + 0.02f * static_cast<float>(x), 1));
-  const ShaderKind kinds[10] = {ShaderKind::Lit,   ShaderKind::Lit,         ShaderKind::Lit,      ShaderKind::Lit,
-                                ShaderKind::Unlit, ShaderKind::Unlit,       ShaderKind::Lit,      ShaderKind::Lit,
+    for (int x = 0; x < 16; ++x)
+      scene.panel->SetPixel(x, y, Color(0.1f, 0.15f, 0.3f + 0.02f * static_cast<float>(x), 1));
+  const ShaderKind kinds[10] = {ShaderKind::Lit,         ShaderKind::Lit,     ShaderKind::Lit, ShaderKind::Lit,
+                                ShaderKind::Unlit,       ShaderKind::Unlit,   ShaderKind::Lit, ShaderKind::Lit,
                                 ShaderKind::Transparent, ShaderKind::Additive};
   for (int i = 0; i < 10; ++i) {
     auto m = std::make_shared<Material>("material" + std::to_string(i), kinds[i]);
@@ -81,7 +82,8 @@ void BuildScene(BenchScene& scene) {
                                            MeshBuilder::Sphere(0.6f, 24, 12), MeshBuilder::Wedge({1, 0.5f, 1.5f})};
   for (int i = 0; i < 300; ++i) {
     GameObject* g = GameObject::Create("mesh" + std::to_string(i));
-    g->transform().setPosition({static_cast<float>(i % 20) - 9.5f, static_cast<float>(i % 3), static_cast<float>(i / 20) * 2 - 15});
+    g->transform().setPosition(
+        {static_cast<float>(i % 20) - 9.5f, static_cast<float>(i % 3), static_cast<float>(i / 20) * 2 - 15});
     g->AddComponent<MeshFilter>(meshes[i % 4]);
     g->AddComponent<MeshRenderer>(scene.materials[static_cast<size_t>(i * 7 % 10)]);
     g->AddComponent<Spin>();

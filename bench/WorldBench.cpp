@@ -42,8 +42,8 @@ void HeavyWorldFrame(benchmark::State& state) {
   }
   world.Step();
   for (auto _ : state) world.Step();
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(HeavyWorldFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

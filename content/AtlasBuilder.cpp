@@ -74,8 +74,8 @@ const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const
 
 std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language language) const {
   const bool english = language == AtlasData::Language::English;
-  auto material = std::make_shared<engine::Material>(data_.name + (english ? "_mat_en" : "_mat"),
-                                                     engine::ShaderKind::Transparent);
+  auto material =
+      std::make_shared<engine::Material>(data_.name + (english ? "_mat_en" : "_mat"), engine::ShaderKind::Transparent);
   auto texture = std::make_shared<engine::Texture>(picture(language));
   material->setMainTexture(std::move(texture));
   return material;

@@ -45,7 +45,8 @@ engine::Color Lerp(engine::Color a, engine::Color b, float t) {
 }  // namespace
 
 AtlasCanvas::AtlasCanvas(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), engine::Color::Clear()) {}
 
 engine::Color AtlasCanvas::At(int x, int y) const {
@@ -86,9 +87,8 @@ void AtlasCanvas::FillRoundRect(const engine::Rect& box, float radius, const Pai
 }
 
 void AtlasCanvas::FrameRoundRect(const engine::Rect& box, float radius, float lineWidth, const Paint& paint) {
-  Shape(box.x - 1, box.y - 1, box.xMax() + 1, box.yMax() + 1, paint, [&](float cx, float cy, int, int) {
-    return BandCoverage(RoundBoxDistance(cx, cy, box, radius), lineWidth);
-  });
+  Shape(box.x - 1, box.y - 1, box.xMax() + 1, box.yMax() + 1, paint,
+        [&](float cx, float cy, int, int) { return BandCoverage(RoundBoxDistance(cx, cy, box, radius), lineWidth); });
 }
 
 void AtlasCanvas::Circle(engine::Vector2 centre, float radius, float lineWidth, const Paint& paint) {

@@ -149,8 +149,8 @@ class Parser {
     } else if (head == "width") {
       auto w = raw.words.size() == 2 ? ParseFloat(raw.words[1]) : std::nullopt;
       if (!w || *w < kMinTextureWidth || *w > kMaxTextureWidth)
-        return Problem(raw.number, "width must be " + std::to_string(kMinTextureWidth) + ".." +
-                                       std::to_string(kMaxTextureWidth));
+        return Problem(raw.number,
+                       "width must be " + std::to_string(kMinTextureWidth) + ".." + std::to_string(kMaxTextureWidth));
       data_.textureWidth = static_cast<int>(*w);
     } else {
       std::optional<engine::Color> c;
@@ -354,17 +354,25 @@ class Parser {
     if (key == "size") return number(layer.size, 1, 256);
     if (key == "dy") return number(layer.dy, -kMaxSpriteSide, kMaxSpriteSide);
     if (key == "align") {
-      if (value == "left") layer.align = AtlasData::Align::Left;
-      else if (value == "center") layer.align = AtlasData::Align::Center;
-      else if (value == "right") layer.align = AtlasData::Align::Right;
-      else return false;
+      if (value == "left")
+        layer.align = AtlasData::Align::Left;
+      else if (value == "center")
+        layer.align = AtlasData::Align::Center;
+      else if (value == "right")
+        layer.align = AtlasData::Align::Right;
+      else
+        return false;
       return true;
     }
     if (key == "weight") {
-      if (value == "bold") layer.weight = AtlasData::Weight::Bold;
-      else if (value == "regular") layer.weight = AtlasData::Weight::Regular;
-      else if (value == "condensed") layer.weight = AtlasData::Weight::Condensed;
-      else return false;
+      if (value == "bold")
+        layer.weight = AtlasData::Weight::Bold;
+      else if (value == "regular")
+        layer.weight = AtlasData::Weight::Regular;
+      else if (value == "condensed")
+        layer.weight = AtlasData::Weight::Condensed;
+      else
+        return false;
       return true;
     }
     if (key == "outline") return color(layer.outline);

@@ -99,7 +99,8 @@ void AtlasPainter::PaintText(AtlasCanvas& canvas, const AtlasData::Layer& layer,
                                                  std::max(1, static_cast<int>(layer.glowWidth / 2)));
     lay(glow, AtlasCanvas::Plain(layer.glow));
   }
-  if (layer.outlineWidth > 0 && layer.outline.a > 0) lay(AtlasText::Dilate(mask, layer.outlineWidth), AtlasCanvas::Plain(layer.outline));
+  if (layer.outlineWidth > 0 && layer.outline.a > 0)
+    lay(AtlasText::Dilate(mask, layer.outlineWidth), AtlasCanvas::Plain(layer.outline));
   const engine::Rect capBand(layer.box.x, baseline - capHeight, layer.box.width, capHeight);
   lay(mask, layer.hasGradient ? AtlasCanvas::Gradient(layer.color, layer.to, capBand, false)
                               : AtlasCanvas::Plain(layer.color));
@@ -118,7 +119,8 @@ void AtlasPainter::PaintColony(AtlasCanvas& canvas, const AtlasData::Layer& laye
   // Mirrors, edge-on.
   for (float y : {b.y + 0.04f * b.height, b.y + 0.86f * b.height}) {
     const engine::Rect strip(hull.x + radius, y, hull.width - 2 * radius, 0.09f * b.height);
-    canvas.FillRoundRect(strip, 2, AtlasCanvas::Gradient(Scaled(tint, 1.5f, 0.75f), Scaled(tint, 0.8f, 0.55f), strip, true));
+    canvas.FillRoundRect(strip, 2,
+                         AtlasCanvas::Gradient(Scaled(tint, 1.5f, 0.75f), Scaled(tint, 0.8f, 0.55f), strip, true));
   }
   // The hull, lit from above.
   canvas.FillRoundRect(hull, radius, [&](float, float y) {
@@ -132,7 +134,8 @@ void AtlasPainter::PaintColony(AtlasCanvas& canvas, const AtlasData::Layer& laye
   const float step = hull.width / kSegments;
   for (int i = 1; i < kSegments; ++i) {
     const float x = hull.x + step * static_cast<float>(i);
-    canvas.FillRoundRect(engine::Rect(x - 1, hull.y + 1, 2, hull.height - 2), 0, AtlasCanvas::Plain(Scaled(tint, 0.35f, 0.85f)));
+    canvas.FillRoundRect(engine::Rect(x - 1, hull.y + 1, 2, hull.height - 2), 0,
+                         AtlasCanvas::Plain(Scaled(tint, 0.35f, 0.85f)));
   }
   for (float row : {0.58f, 0.80f}) {
     const float y = hull.y + row * hull.height;

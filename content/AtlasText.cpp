@@ -158,7 +158,8 @@ AtlasText::Mask AtlasText::Render(const std::u32string& text, float size, Weight
           const int sx = x - k;
           if (sx < 0 || sx >= p.bitmap.width) continue;
           c = std::max(c, p.bitmap.coverage[static_cast<size_t>(y) * static_cast<size_t>(p.bitmap.width) +
-                                            static_cast<size_t>(sx)] / 255.0f);
+                                            static_cast<size_t>(sx)] /
+                              255.0f);
         }
         float& cell = Cell(mask, p.x - minX + x, p.y - minY + y);
         cell = std::min(1.0f, cell + c);
@@ -184,8 +185,8 @@ AtlasText::Mask AtlasText::Dilate(const Mask& mask, float radius) {
         for (int dx = -reach; dx <= reach; ++dx) {
           const float c = CellOr0(mask, x - reach + dx, y - reach + dy);
           if (c <= best) continue;
-          const float falloff = std::clamp(radius + 1.0f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)),
-                                           0.0f, 1.0f);
+          const float falloff =
+              std::clamp(radius + 1.0f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
           best = std::max(best, c * falloff);
         }
       Cell(out, x, y) = best;

@@ -44,12 +44,11 @@ engine::GameObject* MeshChild(engine::GameObject& parent, const std::string& nam
 // its markers; the intro's small copy does not move, so it has none.
 void BuildBody(engine::GameObject& root, bool markers) {
   for (int d = 1; d <= ColonyLayout::kDistrictCount; ++d) {
-    engine::GameObject* district = MeshChild(root, game::BackGround::ColonyPartName(d),
-                                             ColonyModels::DistrictPath(Piece::Ground, d),
-                                             ColonyMaterials::Load(ColonyMaterials::DistrictName(d)));
+    engine::GameObject* district =
+        MeshChild(root, game::BackGround::ColonyPartName(d), ColonyModels::DistrictPath(Piece::Ground, d),
+                  ColonyMaterials::Load(ColonyMaterials::DistrictName(d)));
     MeshChild(*district, "garasu", ColonyModels::DistrictPath(Piece::Glass, d), ColonyMaterials::Load("garasu"));
-    MeshChild(*district, "garasu_02", ColonyModels::DistrictPath(Piece::Arcade, d),
-              ColonyMaterials::Load("garasu_02"));
+    MeshChild(*district, "garasu_02", ColonyModels::DistrictPath(Piece::Arcade, d), ColonyMaterials::Load("garasu_02"));
     MeshChild(*district, "colony_out_naibu", ColonyModels::DistrictPath(Piece::Frame, d),
               ColonyMaterials::Load("colony_out_naibu"));
     MeshChild(*district, "colony_skin", ColonyModels::DistrictPath(Piece::Skin, d),
@@ -61,8 +60,7 @@ void BuildBody(engine::GameObject& root, bool markers) {
         ->AddComponent<game::BackGroundUVAnim>();
     if (d == 1) MeshChild(*district, "colony_mae", ColonyModels::kFrontCap, ColonyMaterials::Load("colony_mae"));
     if (markers)
-      Child(*district, "Deletter",
-            {0, 0, ColonyLayout::DistrictEnd(d) + ColonyLayout::kDistrictDeleteMargin})
+      Child(*district, "Deletter", {0, 0, ColonyLayout::DistrictEnd(d) + ColonyLayout::kDistrictDeleteMargin})
           ->AddComponent<game::Deletter>();
   }
   MeshChild(root, "colony_mae", ColonyModels::kEndSection, ColonyMaterials::Load("colony_mae"));
@@ -114,7 +112,8 @@ void ColonyBuilder::BuildMiniColony(engine::GameObject& root) {
   for (int k = 0; k < ColonyLayout::kStripCount; ++k) {
     engine::GameObject* mirror = MeshChild(root, "colony_mirror", ColonyModels::kMirror, back);
     const float angle = ColonyLayout::WindowCentre(k);
-    mirror->transform().setLocalPosition(ColonyMesh::OnCircle(angle, ColonyLayout::kRadius + 80, ColonyLayout::kFrontZ));
+    mirror->transform().setLocalPosition(
+        ColonyMesh::OnCircle(angle, ColonyLayout::kRadius + 80, ColonyLayout::kFrontZ));
     mirror->transform().setLocalRotation(glm::angleAxis(glm::radians(angle), engine::Vector3(0, 0, 1)) *
                                          glm::angleAxis(glm::radians(28.0f), engine::Vector3(1, 0, 0)));
   }
@@ -122,7 +121,8 @@ void ColonyBuilder::BuildMiniColony(engine::GameObject& root) {
 
 void ColonyBuilder::RegisterMiniColony() {
   engine::Resources::Register<engine::Prefab>(kMiniColonyPath, [] {
-    return std::make_shared<engine::Prefab>("Colony_mini_plane", [](engine::GameObject& root) { BuildMiniColony(root); });
+    return std::make_shared<engine::Prefab>("Colony_mini_plane",
+                                            [](engine::GameObject& root) { BuildMiniColony(root); });
   });
 }
 

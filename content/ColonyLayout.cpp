@@ -22,10 +22,9 @@ ColonyLayout::Block ColonyLayout::BlockAt(int district, uint32_t seed) {
   static constexpr Block kMix[kDistrictCount][8] = {
       {Block::Towers, Block::Towers, Block::Towers, Block::Housing, Block::Park, Block::Plaza, Block::Towers,
        Block::Housing},
-      {Block::Dome, Block::Park, Block::Housing, Block::Dome, Block::Towers, Block::Park, Block::Housing,
-       Block::Plaza},
-      {Block::Industry, Block::Industry, Block::Towers, Block::Plaza, Block::Industry, Block::Housing,
-       Block::Towers, Block::Industry},
+      {Block::Dome, Block::Park, Block::Housing, Block::Dome, Block::Towers, Block::Park, Block::Housing, Block::Plaza},
+      {Block::Industry, Block::Industry, Block::Towers, Block::Plaza, Block::Industry, Block::Housing, Block::Towers,
+       Block::Industry},
       {Block::Towers, Block::Dome, Block::Industry, Block::Housing, Block::Plaza, Block::Park, Block::Towers,
        Block::Housing},
       {Block::Housing, Block::Housing, Block::Plaza, Block::Towers, Block::Dome, Block::Housing, Block::Park,

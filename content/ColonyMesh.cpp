@@ -137,7 +137,8 @@ void ColonyMesh::AddDrum(const glm::mat4& place, float radius, float height, int
   for (int s = 0; s < segments; ++s) {
     const float a0 = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
     const float a1 = glm::two_pi<float>() * static_cast<float>(s + 1) / static_cast<float>(segments);
-    const Vector3 p0(radius * std::cos(a0), 0, radius * std::sin(a0)), p1(radius * std::cos(a1), 0, radius * std::sin(a1));
+    const Vector3 p0(radius * std::cos(a0), 0, radius * std::sin(a0)),
+        p1(radius * std::cos(a1), 0, radius * std::sin(a1));
     const Vector3 up(0, height, 0);
     const float am = (a0 + a1) * 0.5f;
     AddQuad(Point(place, p0), Point(place, p1), Point(place, p1 + up), Point(place, p0 + up),

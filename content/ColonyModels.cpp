@@ -95,9 +95,7 @@ void ForEachTile(int district, const std::function<void(const Tile&, int strip, 
 }
 
 // The share of a tile's extent where block i (0..2) starts and ends, after its road.
-float BlockStart(int i) {
-  return (static_cast<float>(i) + ColonyLayout::kRoadShare) / ColonyLayout::kBlocksPerTile;
-}
+float BlockStart(int i) { return (static_cast<float>(i) + ColonyLayout::kRoadShare) / ColonyLayout::kBlocksPerTile; }
 float BlockEnd(int i) { return static_cast<float>(i + 1) / ColonyLayout::kBlocksPerTile; }
 
 void ForEachBlock(int district, const std::function<void(const BlockSite&)>& visit) {
@@ -181,7 +179,8 @@ void AddGroundBuildings(ColonyMesh& m, const BlockSite& b) {
         const float w = dice.Range(0.55f, 0.8f) * hw, d = dice.Range(0.55f, 0.8f) * hd;
         // Most towers are mid-rise; a few reach far up toward the camera and show the depth.
         const float roll = dice.Next();
-        const float h = roll < 0.12f ? dice.Range(480, 760) : (roll < 0.45f ? dice.Range(240, 420) : dice.Range(90, 220));
+        const float h =
+            roll < 0.12f ? dice.Range(480, 760) : (roll < 0.45f ? dice.Range(240, 420) : dice.Range(90, 220));
         AddTower(m, InBlock(b, sx, sz), w, d, h, dice);
       }
       break;
@@ -257,8 +256,8 @@ void AddMega(ColonyMesh& m, const Tile& t) {
   const Color c = Varied(dice, 0.75f, 0.95f);
   m.AddBlock(base, {width, 60 + sink, depth}, FacadeFor(60), ColonyLayout::RoofUv(0), c);
   const glm::mat4 podiumTop = glm::translate(base, Vector3(0, 60 + sink, 0));
-  AddTower(m, glm::translate(podiumTop, Vector3(dice.Range(-0.1f, 0.1f) * width, 0, 0)), width * 0.55f,
-           depth * 0.5f, dice.Range(320, 560), dice);
+  AddTower(m, glm::translate(podiumTop, Vector3(dice.Range(-0.1f, 0.1f) * width, 0, 0)), width * 0.55f, depth * 0.5f,
+           dice.Range(320, 560), dice);
   for (float side : {-1.0f, 1.0f})
     AddTower(m, glm::translate(podiumTop, Vector3(side * width * 0.36f, 0, -side * depth * 0.3f)), width * 0.2f,
              depth * 0.22f, dice.Range(180, 420), dice);
@@ -459,7 +458,7 @@ std::shared_ptr<engine::Mesh> Guide(int district) {
 }  // namespace
 
 std::string ColonyModels::DistrictPath(Piece piece, int district) {
-  static const char* const kNames[] = {"Colony_kyoju_0", "garasu_0", "garasu_02_0", "colony_frame_0",
+  static const char* const kNames[] = {"Colony_kyoju_0", "garasu_0",       "garasu_02_0",  "colony_frame_0",
                                        "colony_light_0", "colony_guide_0", "colony_skin_0"};
   return std::string("True/Colony3/Models/") + kNames[static_cast<int>(piece)] + std::to_string(district);
 }
@@ -467,13 +466,20 @@ std::string ColonyModels::DistrictPath(Piece piece, int district) {
 std::shared_ptr<engine::Mesh> ColonyModels::MakeDistrict(Piece piece, int district) {
   district = std::clamp(district, 1, ColonyLayout::kDistrictCount);
   switch (piece) {
-    case Piece::Ground: return Ground(district);
-    case Piece::Glass: return Glass(district);
-    case Piece::Arcade: return Arcade(district);
-    case Piece::Frame: return Frame(district);
-    case Piece::Lights: return Lights(district);
-    case Piece::Guide: return Guide(district);
-    case Piece::Skin: return Skin(district);
+    case Piece::Ground:
+      return Ground(district);
+    case Piece::Glass:
+      return Glass(district);
+    case Piece::Arcade:
+      return Arcade(district);
+    case Piece::Frame:
+      return Frame(district);
+    case Piece::Lights:
+      return Lights(district);
+    case Piece::Guide:
+      return Guide(district);
+    case Piece::Skin:
+      return Skin(district);
   }
   return Ground(district);
 }
@@ -488,8 +494,8 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndSection() {
   for (int i = 0; i < 72; ++i) {
     const float angle = 5.0f * static_cast<float>(i);
     // Rails along the axis between the bays.
-    m.AddBlock(ColonyMesh::OnFloor(angle, R + 2, (z0 + z1) * 0.5f), {14, 10, z1 - z0}, {0, 0, 0.2f, 4},
-               {0, 0, 0.2f, 4}, dark);
+    m.AddBlock(ColonyMesh::OnFloor(angle, R + 2, (z0 + z1) * 0.5f), {14, 10, z1 - z0}, {0, 0, 0.2f, 4}, {0, 0, 0.2f, 4},
+               dark);
     const float mid0 = angle + 2.5f;
     switch (dice.Below(5)) {
       case 0:  // a gantry crane over the bay
@@ -511,8 +517,8 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndSection() {
                     dice.Range(45, 80), dice.Range(60, 130), 12, {0, 0, 1, 0.5f}, {0, 0, 0.5f, 0.5f}, mid);
         break;
       case 3:  // a docked hull in its cradle
-        m.AddBlock(ColonyMesh::OnFloor(mid0, R, (z0 + z1) * 0.5f - 60), {DegreesToArc(3.4f), 26, 700},
-                   {0, 0, 2, 0.2f}, {0, 0, 2, 3}, dark);
+        m.AddBlock(ColonyMesh::OnFloor(mid0, R, (z0 + z1) * 0.5f - 60), {DegreesToArc(3.4f), 26, 700}, {0, 0, 2, 0.2f},
+                   {0, 0, 2, 3}, dark);
         m.AddPrism(ColonyMesh::OnFloor(mid0, R - 26, (z0 + z1) * 0.5f - 60), {DegreesToArc(2.6f), 70, 560},
                    {0, 0, 2, 3}, light);
         break;
@@ -565,8 +571,8 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndLights() {
     for (int i = 0; i < 180; ++i) {
       const Vector3 p = ColonyMesh::OnCircle(2.0f * static_cast<float>(i), radius, z1 - 6);
       const float s = 22;
-      m.AddQuad(p + Vector3(-s, -s, 0), p + Vector3(s, -s, 0), p + Vector3(s, s, 0), p + Vector3(-s, s, 0),
-                {0, 0, -1}, {0, 0, 1, 1}, i % 6 == 0 ? Color(1.0f, 0.35f, 0.3f, 0.9f) : Color(1.0f, 0.85f, 0.6f, 0.7f));
+      m.AddQuad(p + Vector3(-s, -s, 0), p + Vector3(s, -s, 0), p + Vector3(s, s, 0), p + Vector3(-s, s, 0), {0, 0, -1},
+                {0, 0, 1, 1}, i % 6 == 0 ? Color(1.0f, 0.35f, 0.3f, 0.9f) : Color(1.0f, 0.85f, 0.6f, 0.7f));
     }
   return m.Build("colony_light_end");
 }
@@ -574,8 +580,8 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndLights() {
 std::shared_ptr<engine::Mesh> ColonyModels::MakeFrontCap() {
   ColonyMesh m;
   m.AddAnnulus(ColonyLayout::kPortRadius, R + 40, ColonyLayout::kFrontZ, 72, {0, 0, 6, 1}, engine::Color::White());
-  m.AddCylinderPatch(ColonyLayout::kPortRadius, 0, 360, 24, ColonyLayout::kFrontZ - 160, ColonyLayout::kFrontZ + 160,
-                     1, {0, 0, 4, 1}, Color(0.7f, 0.7f, 0.75f, 1));
+  m.AddCylinderPatch(ColonyLayout::kPortRadius, 0, 360, 24, ColonyLayout::kFrontZ - 160, ColonyLayout::kFrontZ + 160, 1,
+                     {0, 0, 4, 1}, Color(0.7f, 0.7f, 0.75f, 1));
   return m.Build("colony_mae_front");
 }
 
@@ -593,8 +599,8 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeBackPlane() {
   // The view of space under the colony: repeats of the sky picture, seen through the windows.
   ColonyMesh m;
   // Wide enough for the tilted boss camera looking out through a window at the side.
-  m.AddQuad({-12000, 0, -12000}, {12000, 0, -12000}, {12000, 0, 28000}, {-12000, 0, 28000}, {0, 1, 0},
-            {0, 0, 6, 10}, engine::Color::White());
+  m.AddQuad({-12000, 0, -12000}, {12000, 0, -12000}, {12000, 0, 28000}, {-12000, 0, 28000}, {0, 1, 0}, {0, 0, 6, 10},
+            engine::Color::White());
   return m.Build("back_plane");
 }
 

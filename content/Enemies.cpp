@@ -129,7 +129,8 @@ Parts MiddleModel(int kind) {
 }
 
 void RegisterPrefab(const char* path, const std::string& name, std::function<void(GameObject&)> build) {
-  engine::Resources::Register<engine::Prefab>(path, [name, build] { return std::make_shared<engine::Prefab>(name, build); });
+  engine::Resources::Register<engine::Prefab>(path,
+                                              [name, build] { return std::make_shared<engine::Prefab>(name, build); });
 }
 
 std::shared_ptr<engine::Prefab> LoadPrefab(const char* path) { return engine::Resources::Load<engine::Prefab>(path); }
@@ -177,7 +178,7 @@ void Enemies::Register() {
   RegisterPrefab(kHitEffect, "HitEffect", [](GameObject& root) { BuildBurst(root, kAmber, 6, 3.0f, 0.6f, 0.25f); });
 
   static const char* const kSmallNames[10] = {"enemy_b", "enemy_c", "enemy_d", "enemy_e", "enemy_f",
-                                               "enemy_g", "enemy_h", "enemy_i", "enemy_j", "enemy_k"};
+                                              "enemy_g", "enemy_h", "enemy_i", "enemy_j", "enemy_k"};
   for (int kind = 0; kind < 10; ++kind) {
     RegisterPrefab(kEnemyPaths[kind], kSmallNames[kind], [kind](GameObject& root) {
       static std::shared_ptr<engine::Mesh> meshes[10];

@@ -9,12 +9,30 @@ namespace content {
 class Enemies {
  public:
   static constexpr int kTypeCount = 24;
-  static constexpr const char* kEnemyPaths[kTypeCount] = {
-      "Prefab/Enemy/enemy_b", "Prefab/Enemy/enemy_c", "Prefab/Enemy/enemy_d", "Prefab/Enemy/enemy_e",
-      "Prefab/Enemy/enemy_f", "Prefab/Enemy/enemy_g", "Prefab/Enemy/enemy_h", "Prefab/Enemy/enemy_i",
-      "Prefab/Enemy/enemy_j", "Prefab/Enemy/enemy_k", "Prefab/Enemy/enemy_goast_j",
-      "Prefab/Enemy/middle_boss_01", "", "Prefab/Enemy/middle_boss_02", "", "Prefab/Enemy/middle_boss_03",
-      "", "", "", "", "", "", "", ""};
+  static constexpr const char* kEnemyPaths[kTypeCount] = {"Prefab/Enemy/enemy_b",
+                                                          "Prefab/Enemy/enemy_c",
+                                                          "Prefab/Enemy/enemy_d",
+                                                          "Prefab/Enemy/enemy_e",
+                                                          "Prefab/Enemy/enemy_f",
+                                                          "Prefab/Enemy/enemy_g",
+                                                          "Prefab/Enemy/enemy_h",
+                                                          "Prefab/Enemy/enemy_i",
+                                                          "Prefab/Enemy/enemy_j",
+                                                          "Prefab/Enemy/enemy_k",
+                                                          "Prefab/Enemy/enemy_goast_j",
+                                                          "Prefab/Enemy/middle_boss_01",
+                                                          "",
+                                                          "Prefab/Enemy/middle_boss_02",
+                                                          "",
+                                                          "Prefab/Enemy/middle_boss_03",
+                                                          "",
+                                                          "",
+                                                          "",
+                                                          "",
+                                                          "",
+                                                          "",
+                                                          "",
+                                                          ""};
   static constexpr const char* kExplosion = "Prefab/Enemy/Explosion";
   static constexpr const char* kExplosionMiddle = "Prefab/Enemy/ExplosionMiddle";
   static constexpr const char* kHitEffect = "Prefab/Enemy/HitEffect";

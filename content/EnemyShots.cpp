@@ -55,7 +55,8 @@ void MarkEnemyShot(GameObject& root) {
 }
 
 void RegisterPrefab(const char* path, const char* name, std::function<void(GameObject&)> build) {
-  engine::Resources::Register<engine::Prefab>(path, [name, build] { return std::make_shared<engine::Prefab>(name, build); });
+  engine::Resources::Register<engine::Prefab>(path,
+                                              [name, build] { return std::make_shared<engine::Prefab>(name, build); });
 }
 
 // A soft round dot for the particles: bright in the middle, fading to nothing at the edge.
@@ -253,7 +254,8 @@ void EnemyShots::Register() {
   });
   RegisterPrefab(kGuideShot, "EnemyAttackGuideShot", BuildGuideShot);
   RegisterPrefab(kLaser, "EnemyAttackLaser", [](GameObject& root) { BuildLaser(root, kMagenta, kMagentaRim); });
-  RegisterPrefab(kLaserBoss8, "EnemyAttackLaser_boss8", [](GameObject& root) { BuildLaser(root, kOrange, kOrangeRim); });
+  RegisterPrefab(kLaserBoss8, "EnemyAttackLaser_boss8",
+                 [](GameObject& root) { BuildLaser(root, kOrange, kOrangeRim); });
   RegisterPrefab(kShotGunSpawner, "EnemyShotGun", BuildShotGunSpawner);
   RegisterPrefab(kShotGunBoss8, "EnemyAttackShotGun", BuildShotGunSpawner);
   RegisterPrefab(kCharge, "EnemyAttackCharge", BuildCharge);

@@ -69,7 +69,8 @@ Parts BoxModel() {
 
 // A round token in the ship's colour with a white rim and a white arrowhead on top.
 Parts OptionModel(Color paint) {
-  const std::vector<engine::Vector2> arrow = {{0, 0.42f}, {0.32f, -0.22f}, {0.1f, -0.1f}, {-0.1f, -0.1f}, {-0.32f, -0.22f}};
+  const std::vector<engine::Vector2> arrow = {
+      {0, 0.42f}, {0.32f, -0.22f}, {0.1f, -0.1f}, {-0.1f, -0.1f}, {-0.32f, -0.22f}};
   return {P(MeshBuilder::Cylinder(0.55f, 0.18f, 18), {0, 0, 0}, paint),
           P(MeshBuilder::Tube(0.62f, 0.52f, 0.22f, 18), {0, 0, 0}, kWhite),
           P(MeshBuilder::Extrude(arrow, 0.06f), {0, 0.12f, 0}, kWhite)};
@@ -84,7 +85,8 @@ Parts LifeModel() {
 }
 
 void RegisterPrefab(const std::string& path, const std::string& name, std::function<void(GameObject&)> build) {
-  engine::Resources::Register<engine::Prefab>(path, [name, build] { return std::make_shared<engine::Prefab>(name, build); });
+  engine::Resources::Register<engine::Prefab>(path,
+                                              [name, build] { return std::make_shared<engine::Prefab>(name, build); });
 }
 
 void AddModel(GameObject& root, const std::shared_ptr<engine::Mesh>& mesh) {
@@ -156,7 +158,8 @@ void Items::Register() {
   engine::Resources::Register<engine::Material>(kBodyMaterial, [] { return MakeModelMaterial("ItemBody"); });
   RegisterPrefab(kItemBoxPath, "ItemBox", BuildItemBox);
   for (int type = 0; type < game::Item::ITEM_TYPE::MAX; ++type)
-    RegisterPrefab(kItemPaths[type], "Item0" + std::to_string(type), [type](GameObject& root) { BuildItem(root, type); });
+    RegisterPrefab(kItemPaths[type], "Item0" + std::to_string(type),
+                   [type](GameObject& root) { BuildItem(root, type); });
   RegisterPrefab(kItemGetPath, "ItemGet", BuildItemGet);
 }
 

@@ -78,14 +78,13 @@ std::shared_ptr<engine::AnimationClip> PlayCamera::MakeStartClip() {
 
 std::shared_ptr<engine::AnimationClip> PlayCamera::MakeBossClip() {
   const Vector3 home = PlayPosition(), down = PlayEuler();
-  return Flight(game::CameraAnimation::AnimName(game::CameraAnimation::Boss_camera),
-                {
-                    {0.0f, home, down},
-                    {1.2f, {0, 46, 2}, {62, 0, 0}},
-                    {3.4f, {0, 47, 0}, {58, 0, 0}},
-                    {4.8f, home, down},
-                    {5.0f, home, down},
-                });
+  return Flight(game::CameraAnimation::AnimName(game::CameraAnimation::Boss_camera), {
+                                                                                         {0.0f, home, down},
+                                                                                         {1.2f, {0, 46, 2}, {62, 0, 0}},
+                                                                                         {3.4f, {0, 47, 0}, {58, 0, 0}},
+                                                                                         {4.8f, home, down},
+                                                                                         {5.0f, home, down},
+                                                                                     });
 }
 
 void PlayCamera::Register() {

@@ -16,7 +16,8 @@ engine::Color Shade(engine::Color c, float brightness) {
 }
 
 PlayCanvas::PlayCanvas(int width, int height, engine::Color fill)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
 
 size_t PlayCanvas::Index(int x, int y) const {

@@ -91,31 +91,39 @@ std::shared_ptr<engine::Mesh> MakeShip(int ship) {
   const Color paint = kPaint[Index(ship)];
   const Color wing = Scale(paint, 0.82f);
   PartList parts;
-  const std::vector<Vector2> fuselage = {{0, 1.35f},     {0.17f, 0.95f},  {0.3f, 0.25f},  {0.33f, -0.9f},
-                                         {0.22f, -1.1f}, {-0.22f, -1.1f}, {-0.33f, -0.9f}, {-0.3f, 0.25f},
-                                         {-0.17f, 0.95f}};
+  const std::vector<Vector2> fuselage = {{0, 1.35f},      {0.17f, 0.95f}, {0.3f, 0.25f},
+                                         {0.33f, -0.9f},  {0.22f, -1.1f}, {-0.22f, -1.1f},
+                                         {-0.33f, -0.9f}, {-0.3f, 0.25f}, {-0.17f, 0.95f}};
   parts.Plate(fuselage, 0.42f, 0.08f, paint);
   // Each ship has its own wing shape, so the three read apart by outline as well as colour.
   std::vector<Vector2> rightWing;
   switch (Index(ship)) {
-    case 0: rightWing = {{0.25f, 0.4f}, {1.3f, -0.55f}, {1.3f, -0.9f}, {0.3f, -0.72f}}; break;
-    case 1: rightWing = {{0.25f, 0.15f}, {1.05f, -0.25f}, {1.35f, -0.95f}, {0.3f, -0.8f}}; break;
-    default: rightWing = {{0.28f, 0.55f}, {0.9f, 0.1f}, {1.25f, -0.75f}, {0.32f, -0.6f}}; break;
+    case 0:
+      rightWing = {{0.25f, 0.4f}, {1.3f, -0.55f}, {1.3f, -0.9f}, {0.3f, -0.72f}};
+      break;
+    case 1:
+      rightWing = {{0.25f, 0.15f}, {1.05f, -0.25f}, {1.35f, -0.95f}, {0.3f, -0.8f}};
+      break;
+    default:
+      rightWing = {{0.28f, 0.55f}, {0.9f, 0.1f}, {1.25f, -0.75f}, {0.32f, -0.6f}};
+      break;
   }
   parts.Plate(rightWing, 0.12f, 0.0f, wing);
   parts.Plate(MirrorX(rightWing), 0.12f, 0.0f, wing);
   // White trim: a stripe along each wing, the wing tips and a spine stripe.
   const Vector2 root = rightWing[0], tip = rightWing[1];
   const Vector2 along = tip - root;
-  const std::vector<Vector2> stripe = {root + along * 0.25f + Vector2(0, -0.12f), root + along * 0.9f + Vector2(0, -0.12f),
-                                       root + along * 0.9f + Vector2(0, -0.24f), root + along * 0.25f + Vector2(0, -0.24f)};
+  const std::vector<Vector2> stripe = {
+      root + along * 0.25f + Vector2(0, -0.12f), root + along * 0.9f + Vector2(0, -0.12f),
+      root + along * 0.9f + Vector2(0, -0.24f), root + along * 0.25f + Vector2(0, -0.24f)};
   parts.Plate(stripe, 0.03f, 0.075f, kTrim);
   parts.Plate(MirrorX(stripe), 0.03f, 0.075f, kTrim);
   const Vector2 tipEnd = rightWing[2];
   parts.Box(Vector3(0.14f, 0.18f, 0.55f), Vector3(tipEnd.x, 0.06f, tipEnd.y + 0.2f), kTrim);
   parts.Box(Vector3(0.14f, 0.18f, 0.55f), Vector3(-tipEnd.x, 0.06f, tipEnd.y + 0.2f), kTrim);
   parts.Box(Vector3(0.1f, 0.03f, 0.9f), Vector3(0, 0.3f, -0.45f), kTrim);
-  parts.Add(MeshBuilder::Sphere(0.2f, 10, 5), At(Vector3(0, 0.28f, 0.55f), Vector3(0.0f), Vector3(1, 0.7f, 2.1f)), kGlass);
+  parts.Add(MeshBuilder::Sphere(0.2f, 10, 5), At(Vector3(0, 0.28f, 0.55f), Vector3(0.0f), Vector3(1, 0.7f, 2.1f)),
+            kGlass);
   // Tail fins and nozzles.
   parts.Box(Vector3(0.06f, 0.36f, 0.45f), Vector3(0.27f, 0.32f, -0.8f), kTrim);
   parts.Box(Vector3(0.06f, 0.36f, 0.45f), Vector3(-0.27f, 0.32f, -0.8f), kTrim);
@@ -149,17 +157,18 @@ std::shared_ptr<engine::Mesh> MakeRobo(int robot) {
     parts.Box(Vector3(0.5f, 0.05f, 0.16f), Vector3(x, -0.68f, -1.32f), kTrim);
   }
   // Torso with a white chest plate, head, visor and a horned crest.
-  const std::vector<Vector2> torso = {{0.5f, 0.55f}, {0.78f, 0.3f}, {0.78f, -0.5f}, {0.45f, -0.6f},
+  const std::vector<Vector2> torso = {{0.5f, 0.55f},   {0.78f, 0.3f},   {0.78f, -0.5f}, {0.45f, -0.6f},
                                       {-0.45f, -0.6f}, {-0.78f, -0.5f}, {-0.78f, 0.3f}, {-0.5f, 0.55f}};
   parts.Plate(torso, 1.0f, 0.2f, paint);
   const std::vector<Vector2> chest = {{0.35f, 0.48f}, {0.55f, 0.22f}, {0.0f, -0.05f}, {-0.55f, 0.22f}, {-0.35f, 0.48f}};
   parts.Plate(chest, 0.05f, 0.72f, kTrim);
   parts.Box(Vector3(0.48f, 0.44f, 0.5f), Vector3(0, 0.88f, 0.22f), kTrim);
   parts.Box(Vector3(0.4f, 0.08f, 0.12f), Vector3(0, 0.98f, 0.48f), kGlow);
-  const std::vector<Vector2> crest = {{0.0f, 0.5f}, {0.42f, 0.78f}, {0.1f, 0.45f}, {0.0f, 0.3f}, {-0.1f, 0.45f}, {-0.42f, 0.78f}};
+  const std::vector<Vector2> crest = {{0.0f, 0.5f}, {0.42f, 0.78f}, {0.1f, 0.45f},
+                                      {0.0f, 0.3f}, {-0.1f, 0.45f}, {-0.42f, 0.78f}};
   parts.Plate(crest, 0.06f, 1.12f, Color(1.0f, 0.82f, 0.25f));
   // Shoulders: heavy six-sided blocks with a white stripe along the outer edge.
-  const std::vector<Vector2> shoulder = {{0.72f, 0.45f}, {1.42f, 0.52f}, {1.68f, 0.22f},
+  const std::vector<Vector2> shoulder = {{0.72f, 0.45f},  {1.42f, 0.52f},  {1.68f, 0.22f},
                                          {1.68f, -0.32f}, {1.42f, -0.58f}, {0.72f, -0.5f}};
   const std::vector<Vector2> stripe = {{1.44f, 0.36f}, {1.56f, 0.2f}, {1.56f, -0.3f}, {1.44f, -0.44f}};
   parts.Plate(shoulder, 0.85f, 0.45f, paint);
@@ -199,9 +208,10 @@ std::shared_ptr<engine::Mesh> MakeRobo(int robot) {
         parts.Box(Vector3(0.6f, 0.3f, 0.7f), Vector3(side * 1.12f, 1.0f, -0.05f), kMetal);
         for (int row = 0; row < 2; ++row)
           for (int col = 0; col < 2; ++col)
-            parts.Box(Vector3(0.16f, 0.05f, 0.16f),
-                      Vector3(side * (1.0f + 0.24f * static_cast<float>(col)), 1.16f, -0.2f + 0.3f * static_cast<float>(row)),
-                      kTrim);
+            parts.Box(
+                Vector3(0.16f, 0.05f, 0.16f),
+                Vector3(side * (1.0f + 0.24f * static_cast<float>(col)), 1.16f, -0.2f + 0.3f * static_cast<float>(row)),
+                kTrim);
       }
       break;
   }
@@ -236,7 +246,8 @@ std::shared_ptr<engine::AnimationClip> MakeRoboClip() {
   for (const char* axis : {"localScale.x", "localScale.y", "localScale.z"})
     clip->SetCurve(PlayerModels::kBodyName, axis, scale);
   clip->SetCurve(PlayerModels::kBodyName, "localEulerAngles.y", turn);
-  clip->SetCurve(std::string(PlayerModels::kBodyName) + "/right_kata/right_arm/right_forearm", "localPosition.z", reach);
+  clip->SetCurve(std::string(PlayerModels::kBodyName) + "/right_kata/right_arm/right_forearm", "localPosition.z",
+                 reach);
   return clip;
 }
 
@@ -305,8 +316,10 @@ void PlayerModels::AddRoboModel(engine::GameObject& object, int robot) {
     const char* name;
     Vector3 local;
   };
-  const Joint joints[] = {{"right_kata", {1.2f, 0.45f, 0}},  {"right_arm", {0, -0.45f, 0.2f}},
-                          {"right_forearm", {0, 0, 0.5f}},   {"right_hand", {0.05f, 0, 0.6f}},
+  const Joint joints[] = {{"right_kata", {1.2f, 0.45f, 0}},
+                          {"right_arm", {0, -0.45f, 0.2f}},
+                          {"right_forearm", {0, 0, 0.5f}},
+                          {"right_hand", {0.05f, 0, 0.6f}},
                           {"w_r_sword_bomb_02", {0, 0, 1.5f}}};
   engine::Transform* parent = &body->transform();
   for (const Joint& joint : joints) {

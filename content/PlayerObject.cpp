@@ -73,9 +73,15 @@ void PlayerObject::BuildRobo(engine::GameObject& player, int robot) {
   AddHitSphere(*object, PlayerModels::RoboHitRadius(robot));
   game::PlayerGun* gun = nullptr;
   switch (robot) {
-    case 0: gun = object->AddComponent<game::PlayerRoboGun01>(); break;
-    case 1: gun = object->AddComponent<game::PlayerRoboGun02>(); break;
-    default: gun = object->AddComponent<game::PlayerRoboGun03>(); break;
+    case 0:
+      gun = object->AddComponent<game::PlayerRoboGun01>();
+      break;
+    case 1:
+      gun = object->AddComponent<game::PlayerRoboGun02>();
+      break;
+    default:
+      gun = object->AddComponent<game::PlayerRoboGun03>();
+      break;
   }
   PlayerShots::ArmGun(*gun, child);
   object->AddComponent<game::PlayerLifeController>()->playerType = robot;
@@ -85,15 +91,13 @@ void PlayerObject::Register() {
   for (int ship = 0; ship < PlayerModels::kShipCount; ++ship) {
     const std::string path = game::PlayerChangeFormation::kShipTemplateFolder + std::to_string(ship);
     engine::Resources::Register<engine::Prefab>(path, [ship] {
-      return std::make_shared<engine::Prefab>(std::to_string(ship), [ship](engine::GameObject& root) {
-        PlayerModels::AddShipModel(root, ship);
-      });
+      return std::make_shared<engine::Prefab>(
+          std::to_string(ship), [ship](engine::GameObject& root) { PlayerModels::AddShipModel(root, ship); });
     });
   }
   engine::Resources::Register<engine::Prefab>(game::PlayerChangeFormation::kTemplatePath, [] {
-    return std::make_shared<engine::Prefab>("PlayerChangeFormation", [](engine::GameObject& root) {
-      root.AddComponent<game::PlayerChangeFormation>();
-    });
+    return std::make_shared<engine::Prefab>(
+        "PlayerChangeFormation", [](engine::GameObject& root) { root.AddComponent<game::PlayerChangeFormation>(); });
   });
 }
 

@@ -46,13 +46,15 @@ constexpr float kChargeShotPower = 10.0f;
 constexpr float kRoboFanPower = 5.0f;
 
 void RegisterPrefab(const char* path, const std::string& name, std::function<void(GameObject&)> build) {
-  engine::Resources::Register<engine::Prefab>(path, [name, build] { return std::make_shared<engine::Prefab>(name, build); });
+  engine::Resources::Register<engine::Prefab>(path,
+                                              [name, build] { return std::make_shared<engine::Prefab>(name, build); });
 }
 
 std::shared_ptr<engine::Prefab> LoadPrefab(const char* path) { return engine::Resources::Load<engine::Prefab>(path); }
 
 // The drawn part of a shot: a flat glow lying on the play plane.
-void AddLook(GameObject& root, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& material) {
+void AddLook(GameObject& root, const std::shared_ptr<engine::Mesh>& mesh,
+             const std::shared_ptr<engine::Material>& material) {
   root.AddComponent<engine::MeshFilter>(mesh);
   root.AddComponent<engine::MeshRenderer>(material);
 }
@@ -118,10 +120,12 @@ void RegisterEffects() {
                  [](GameObject& root) { BuildBurst(root, PlayerShotsLook::kCyan, 6, 4.0f, 0.45f, 0.2f); });
   RegisterPrefab(PlayerShots::kChargeHitEffect, "ChargeHitEffect",
                  [](GameObject& root) { BuildBurst(root, PlayerShotsLook::kYellow, 12, 7.0f, 0.8f, 0.3f); });
-  RegisterPrefab(PlayerShots::kChargeEffect, "ChargeEffect",
-                 [](GameObject& root) { BuildChargeGlow(root, PlayerShotsLook::kCyan, 0.8f, {0, 1.5f, 1.2f}); });
-  RegisterPrefab(PlayerShots::kChargeRoboEffect, "ChargeRoboEffect",
-                 [](GameObject& root) { BuildChargeGlow(root, PlayerShotsLook::kCyan, 1.4f, {0, 3.0f, 1.8f}); });
+  RegisterPrefab(PlayerShots::kChargeEffect, "ChargeEffect", [](GameObject& root) {
+    BuildChargeGlow(root, PlayerShotsLook::kCyan, 0.8f, {0, 1.5f, 1.2f});
+  });
+  RegisterPrefab(PlayerShots::kChargeRoboEffect, "ChargeRoboEffect", [](GameObject& root) {
+    BuildChargeGlow(root, PlayerShotsLook::kCyan, 1.4f, {0, 3.0f, 1.8f});
+  });
   RegisterPrefab(PlayerShots::kMissileTrail, "MissileTrail", [](GameObject& root) {
     auto* trail = root.AddComponent<engine::ParticleEmitter>();
     trail->setSharedMaterial(PlayerShotsLook::GlowMaterial());
@@ -152,11 +156,12 @@ void RegisterBullets() {
                                       {0.35f, 1.5f, PlayerShotsLook::kIce}};
   for (int pattern = 0; pattern < 3; ++pattern) {
     const RoboBullet look = kRobo[pattern];
-    RegisterPrefab(PlayerShots::kRoboValcan[pattern], "RoboValcan0" + std::to_string(pattern), [look](GameObject& root) {
-      AddLook(root, PlayerShotsLook::Streak(look.width, look.length, look.color), PlayerShotsLook::GlowMaterial());
-      MakeShotObject(root, std::max(0.3f, look.width * 0.8f), true);
-      root.AddComponent<game::Valcan>()->hitEffectPrefab = LoadPrefab(PlayerShots::kHitEffect);
-    });
+    RegisterPrefab(
+        PlayerShots::kRoboValcan[pattern], "RoboValcan0" + std::to_string(pattern), [look](GameObject& root) {
+          AddLook(root, PlayerShotsLook::Streak(look.width, look.length, look.color), PlayerShotsLook::GlowMaterial());
+          MakeShotObject(root, std::max(0.3f, look.width * 0.8f), true);
+          root.AddComponent<game::Valcan>()->hitEffectPrefab = LoadPrefab(PlayerShots::kHitEffect);
+        });
   }
 }
 

@@ -90,24 +90,25 @@ std::shared_ptr<engine::Material> PlayerShotsLook::BeamMaterial() {
 }
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::Streak(float width, float length, Color color) {
-  return MeshBuilder::Combine({Glow(width * 2.4f, length * 1.4f, Dim(color, 0.9f)),
-                               Glow(width, length, Color::White(), 0.01f)},
-                              "PlayerShotStreak");
+  return MeshBuilder::Combine(
+      {Glow(width * 2.4f, length * 1.4f, Dim(color, 0.9f)), Glow(width, length, Color::White(), 0.01f)},
+      "PlayerShotStreak");
 }
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::GlowDisc(float radius, Color color) {
   const float d = radius * 2.0f;
-  return MeshBuilder::Combine({Glow(d * 1.4f, d * 1.4f, Dim(color, 0.8f)), Glow(d * 0.6f, d * 0.6f, Color::White(), 0.01f)},
-                              "PlayerShotGlowDisc");
+  return MeshBuilder::Combine(
+      {Glow(d * 1.4f, d * 1.4f, Dim(color, 0.8f)), Glow(d * 0.6f, d * 0.6f, Color::White(), 0.01f)},
+      "PlayerShotGlowDisc");
 }
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::ChargeOrb(float radius) {
   const float d = radius * 2.0f;
-  return MeshBuilder::Combine({Glow(d * 1.5f, d * 1.5f, Dim(kCyan, 0.85f)),
-                               Glow(d * 0.7f, d * 0.7f, Color::White(), 0.01f),
-                               Glow(d * 2.2f, d * 0.22f, Dim(kIce, 0.9f), 0.02f, 45.0f),
-                               Glow(d * 2.2f, d * 0.22f, Dim(kIce, 0.9f), 0.02f, -45.0f)},
-                              "PlayerChargeOrb");
+  return MeshBuilder::Combine(
+      {Glow(d * 1.5f, d * 1.5f, Dim(kCyan, 0.85f)), Glow(d * 0.7f, d * 0.7f, Color::White(), 0.01f),
+       Glow(d * 2.2f, d * 0.22f, Dim(kIce, 0.9f), 0.02f, 45.0f),
+       Glow(d * 2.2f, d * 0.22f, Dim(kIce, 0.9f), 0.02f, -45.0f)},
+      "PlayerChargeOrb");
 }
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::Beam(float width, float length) {

@@ -102,7 +102,8 @@ std::shared_ptr<engine::Texture> SkyTextures::MakePicture(int index) {
       if (h > 0.006f) continue;
       const float b = 0.35f + 0.65f * PlayNoise::Hash01(x, y, seed + 2);
       const float hue = PlayNoise::Hash01(x, y, seed + 3);
-      const Color star = hue < 0.2f ? Color(1.0f, 0.85f, 0.7f) : (hue > 0.85f ? Color(0.75f, 0.85f, 1.0f) : Color(1, 1, 1));
+      const Color star =
+          hue < 0.2f ? Color(1.0f, 0.85f, 0.7f) : (hue > 0.85f ? Color(0.75f, 0.85f, 1.0f) : Color(1, 1, 1));
       c.Blend(x, y, star, b);
     }
   for (int i = 0; i < 36; ++i) {
@@ -123,7 +124,8 @@ std::shared_ptr<engine::Material> SkyTextures::MakeBackMaterial() {
 
 std::shared_ptr<engine::Material> SkyTextures::MakeSkybox() {
   auto sky = std::make_shared<engine::Material>("Skybox", engine::ShaderKind::Skybox);
-  if (auto back = engine::Resources::Load<engine::Material>(kBackMaterial)) sky->SetTexture("_DownTex", back->mainTexture());
+  if (auto back = engine::Resources::Load<engine::Material>(kBackMaterial))
+    sky->SetTexture("_DownTex", back->mainTexture());
   return sky;
 }
 

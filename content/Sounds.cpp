@@ -170,11 +170,15 @@ std::string Times(const std::string& bar, int count) {
 
 // A kick is a low sine struck hard, a snare a burst of mid noise, a hat a tick of high noise.
 // Their notes are held only about as long as they ring, which keeps the synthesis quick.
-MusicVoice Kick(std::string notes, float gain) { return Voice(std::move(notes), Waveform::Sine, Struck(0.16f), gain, 0.45f); }
+MusicVoice Kick(std::string notes, float gain) {
+  return Voice(std::move(notes), Waveform::Sine, Struck(0.16f), gain, 0.45f);
+}
 MusicVoice Snare(std::string notes, float gain) {
   return Shaped(Voice(std::move(notes), Waveform::Noise, Struck(0.12f, 0.03f), gain, 0.35f), 0.5f, 7000.0f);
 }
-MusicVoice Hat(std::string notes, float gain) { return Voice(std::move(notes), Waveform::Noise, Struck(0.03f, 0.01f), gain, 0.3f); }
+MusicVoice Hat(std::string notes, float gain) {
+  return Voice(std::move(notes), Waveform::Noise, Struck(0.03f, 0.01f), gain, 0.3f);
+}
 
 MusicRecipe Piece(int soundId, float tempo, std::vector<MusicVoice> voices, bool loop, float level) {
   MusicRecipe recipe;
@@ -201,23 +205,35 @@ MusicRecipe StageMusic() {
       "E5:0.5 G5:0.5 B5 A5:0.5 G5:0.5 E5 | A5:2 E5 C5 | "
       "D5:0.5 F5:0.5 A5 G5:0.5 F5:0.5 E5:0.5 D5:0.5 | B4:0.5 D5:0.5 G5 F5 D5 | "
       "E5:1.5 D5:0.5 C5 B4 | E5:1.5 B4:0.5 G#4 E4";
-  const std::string bass =
-      QuaverBass({"A2", "F2", "C3", "G2", "A2", "F2", "G2", "E2", "F2", "G2", "E2", "A2", "D2", "G2", "E2", "E2"}, "lhlhlhlh");
-  const std::string arpeggio = Arpeggio({{"A4", "C5", "E5"}, {"F4", "A4", "C5"}, {"E4", "G4", "C5"}, {"D4", "G4", "B4"},
-                                         {"A4", "C5", "E5"}, {"F4", "A4", "C5"}, {"D4", "G4", "B4"}, {"E4", "G#4", "B4"},
-                                         {"F4", "A4", "C5"}, {"D4", "G4", "B4"}, {"E4", "G4", "B4"}, {"A4", "C5", "E5"},
-                                         {"D4", "F4", "A4"}, {"D4", "G4", "B4"}, {"E4", "G#4", "B4"}, {"E4", "G#4", "B4"}});
-  return Piece(MySound::BGM_01, 150.0f,
-               {
-                   Shaped(Voice(melody, Waveform::Square, Shape(0.005f, 0.08f, 0.7f, 0.06f), 0.45f, 0.85f), 0.25f,
-                          6000.0f),
-                   Shaped(Voice(arpeggio, Waveform::Square, Struck(0.07f, 0.03f), 0.14f, 0.6f), 0.125f, 4000.0f),
-                   Shaped(Voice(bass, Waveform::Saw, Shape(0.004f, 0.1f, 0.6f, 0.03f), 0.5f, 0.8f), 0.5f, 900.0f),
-                   Repeating(Kick("A1 A1 A1 A1", 0.9f)),
-                   Repeating(Snare("R C7 R C7 | R C7 R C7:0.5 C7:0.25 C7:0.25", 0.32f)),
-                   Repeating(Hat("R:0.5 B8:0.5 R:0.5 B8:0.5 R:0.5 B8:0.5 R:0.5 B8:0.5", 0.1f)),
-               },
-               true, 0.7f);
+  const std::string bass = QuaverBass(
+      {"A2", "F2", "C3", "G2", "A2", "F2", "G2", "E2", "F2", "G2", "E2", "A2", "D2", "G2", "E2", "E2"}, "lhlhlhlh");
+  const std::string arpeggio = Arpeggio({{"A4", "C5", "E5"},
+                                         {"F4", "A4", "C5"},
+                                         {"E4", "G4", "C5"},
+                                         {"D4", "G4", "B4"},
+                                         {"A4", "C5", "E5"},
+                                         {"F4", "A4", "C5"},
+                                         {"D4", "G4", "B4"},
+                                         {"E4", "G#4", "B4"},
+                                         {"F4", "A4", "C5"},
+                                         {"D4", "G4", "B4"},
+                                         {"E4", "G4", "B4"},
+                                         {"A4", "C5", "E5"},
+                                         {"D4", "F4", "A4"},
+                                         {"D4", "G4", "B4"},
+                                         {"E4", "G#4", "B4"},
+                                         {"E4", "G#4", "B4"}});
+  return Piece(
+      MySound::BGM_01, 150.0f,
+      {
+          Shaped(Voice(melody, Waveform::Square, Shape(0.005f, 0.08f, 0.7f, 0.06f), 0.45f, 0.85f), 0.25f, 6000.0f),
+          Shaped(Voice(arpeggio, Waveform::Square, Struck(0.07f, 0.03f), 0.14f, 0.6f), 0.125f, 4000.0f),
+          Shaped(Voice(bass, Waveform::Saw, Shape(0.004f, 0.1f, 0.6f, 0.03f), 0.5f, 0.8f), 0.5f, 900.0f),
+          Repeating(Kick("A1 A1 A1 A1", 0.9f)),
+          Repeating(Snare("R C7 R C7 | R C7 R C7:0.5 C7:0.25 C7:0.25", 0.32f)),
+          Repeating(Hat("R:0.5 B8:0.5 R:0.5 B8:0.5 R:0.5 B8:0.5 R:0.5 B8:0.5", 0.1f)),
+      },
+      true, 0.7f);
 }
 
 // Boss: D minor at 172, sixteen bars (22.3 s), a biting saw lead, a relentless bass, semiquaver hats.
@@ -233,10 +249,22 @@ MusicRecipe BossMusic() {
       "E5 C#5 E5:0.5 G5:0.5 Bb5 | A5:2 G#5:0.5 A5:0.5 C#5:0.5 E5:0.5";
   const std::string bass = QuaverBass(
       {"D2", "D2", "Bb1", "A1", "D2", "G1", "Bb1", "A1", "G1", "A1", "D2", "Bb1", "G1", "Eb2", "A1", "A1"}, "lllhllhl");
-  const std::string pulse = Arpeggio({{"D4", "A4", "D5"}, {"D4", "A4", "F4"}, {"D4", "F4", "Bb4"}, {"C#4", "E4", "A4"},
-                                      {"D4", "A4", "D5"}, {"D4", "G4", "Bb4"}, {"D4", "F4", "Bb4"}, {"C#4", "E4", "A4"},
-                                      {"D4", "G4", "Bb4"}, {"C#4", "E4", "A4"}, {"D4", "F4", "A4"}, {"D4", "F4", "Bb4"},
-                                      {"D4", "G4", "Bb4"}, {"Eb4", "G4", "Bb4"}, {"C#4", "E4", "G4"}, {"C#4", "E4", "A4"}});
+  const std::string pulse = Arpeggio({{"D4", "A4", "D5"},
+                                      {"D4", "A4", "F4"},
+                                      {"D4", "F4", "Bb4"},
+                                      {"C#4", "E4", "A4"},
+                                      {"D4", "A4", "D5"},
+                                      {"D4", "G4", "Bb4"},
+                                      {"D4", "F4", "Bb4"},
+                                      {"C#4", "E4", "A4"},
+                                      {"D4", "G4", "Bb4"},
+                                      {"C#4", "E4", "A4"},
+                                      {"D4", "F4", "A4"},
+                                      {"D4", "F4", "Bb4"},
+                                      {"D4", "G4", "Bb4"},
+                                      {"Eb4", "G4", "Bb4"},
+                                      {"C#4", "E4", "G4"},
+                                      {"C#4", "E4", "A4"}});
   return Piece(MySound::BGM_02, 172.0f,
                {
                    Shaped(Voice(melody, Waveform::Saw, Shape(0.004f, 0.1f, 0.6f, 0.05f), 0.4f, 0.85f), 0.5f, 3500.0f),
@@ -268,35 +296,36 @@ MusicRecipe StartJingle() {
 
 // Clear: a triumphant climb to the octave in C, about 3.3 s, with a crash on the last note.
 MusicRecipe ClearJingle() {
-  return Piece(MySound::JINGLE_CLEAR, 140.0f,
-               {
-                   Singing(Shaped(Voice("C5:0.5 D5:0.5 E5:0.5 F5:0.5 G5 A5:0.5 B5:0.5 C6:3", Waveform::Square,
-                                        Shape(0.005f, 0.3f, 0.65f, 0.5f), 0.5f),
-                                  0.25f, 6000.0f),
-                           0.15f, 5.0f),
-                   Shaped(Voice("E4 A4 C5:0.5 B4:0.5 D5 E5:3", Waveform::Square, Shape(0.005f, 0.3f, 0.5f, 0.5f), 0.25f),
-                          0.5f, 3000.0f),
-                   Shaped(Voice("C3 F2 E2:0.5 G2:0.5 G2 C3:3", Waveform::Saw, Shape(0.004f, 0.2f, 0.6f, 0.4f), 0.45f),
-                          0.5f, 900.0f),
-                   Kick("A1 A1 A1 A1 A1:3", 0.8f),
-                   Snare("R:3 C7:0.25 C7:0.25 C7:0.25 C7:0.25 R:3", 0.3f),
-                   Voice("R:4 F8:3", Waveform::Noise, Struck(1.1f, 0.2f), 0.22f, 1.0f),
-               },
-               false, 0.8f);
+  return Piece(
+      MySound::JINGLE_CLEAR, 140.0f,
+      {
+          Singing(Shaped(Voice("C5:0.5 D5:0.5 E5:0.5 F5:0.5 G5 A5:0.5 B5:0.5 C6:3", Waveform::Square,
+                               Shape(0.005f, 0.3f, 0.65f, 0.5f), 0.5f),
+                         0.25f, 6000.0f),
+                  0.15f, 5.0f),
+          Shaped(Voice("E4 A4 C5:0.5 B4:0.5 D5 E5:3", Waveform::Square, Shape(0.005f, 0.3f, 0.5f, 0.5f), 0.25f), 0.5f,
+                 3000.0f),
+          Shaped(Voice("C3 F2 E2:0.5 G2:0.5 G2 C3:3", Waveform::Saw, Shape(0.004f, 0.2f, 0.6f, 0.4f), 0.45f), 0.5f,
+                 900.0f),
+          Kick("A1 A1 A1 A1 A1:3", 0.8f),
+          Snare("R:3 C7:0.25 C7:0.25 C7:0.25 C7:0.25 R:3", 0.3f),
+          Voice("R:4 F8:3", Waveform::Noise, Struck(1.1f, 0.2f), 0.22f, 1.0f),
+      },
+      false, 0.8f);
 }
 
 // Game over: a slow fall in A minor that comes to rest, about 3.5 s.
 MusicRecipe GameOverJingle() {
-  return Piece(MySound::JINGLE_GAME_OVER, 100.0f,
-               {
-                   Singing(Voice("E5:0.5 C5:0.5 A4:0.5 F4 E4:0.5 D#4:0.5 E4:1.5", Waveform::Triangle,
-                                 Shape(0.01f, 0.2f, 0.7f, 0.5f), 0.6f),
-                           0.3f, 5.0f),
-                   Shaped(Voice("C4:1.5 A3 B3 G#3:1.5", Waveform::Square, Shape(0.01f, 0.3f, 0.5f, 0.5f), 0.22f), 0.5f,
-                          2000.0f),
-                   Shaped(Voice("A2:1.5 F2:1.5 E2:2", Waveform::Saw, Shape(0.01f, 0.3f, 0.6f, 0.5f), 0.45f), 0.5f, 700.0f),
-               },
-               false, 0.8f);
+  return Piece(
+      MySound::JINGLE_GAME_OVER, 100.0f,
+      {
+          Singing(Voice("E5:0.5 C5:0.5 A4:0.5 F4 E4:0.5 D#4:0.5 E4:1.5", Waveform::Triangle,
+                        Shape(0.01f, 0.2f, 0.7f, 0.5f), 0.6f),
+                  0.3f, 5.0f),
+          Shaped(Voice("C4:1.5 A3 B3 G#3:1.5", Waveform::Square, Shape(0.01f, 0.3f, 0.5f, 0.5f), 0.22f), 0.5f, 2000.0f),
+          Shaped(Voice("A2:1.5 F2:1.5 E2:2", Waveform::Saw, Shape(0.01f, 0.3f, 0.6f, 0.5f), 0.45f), 0.5f, 700.0f),
+      },
+      false, 0.8f);
 }
 
 // ---- effects --------------------------------------------------------------------------------
@@ -356,19 +385,20 @@ SoundRecipe EffectFor(int id) {
                      Filtered(Tone(Waveform::Saw, 1200, 380, 0.07f, Shape(0.001f, 0.05f, 0.3f, 0.02f), 0.6f), 5000)},
                     0.5f, 32);
     case MySound::SE_SHOT_LASER_MIN:
-      return Effect(id,
-                    {WithVibrato(Filtered(Tone(Waveform::Saw, 3200, 800, 0.22f, Shape(0.002f, 0.1f, 0.5f, 0.05f)), 6000),
-                                 0.5f, 30.0f),
-                     Tone(Waveform::Sine, 1600, 400, 0.2f, Struck(0.2f, 0.05f), 0.5f)},
-                    0.5f, 33);
+      return Effect(
+          id,
+          {WithVibrato(Filtered(Tone(Waveform::Saw, 3200, 800, 0.22f, Shape(0.002f, 0.1f, 0.5f, 0.05f)), 6000), 0.5f,
+                       30.0f),
+           Tone(Waveform::Sine, 1600, 400, 0.2f, Struck(0.2f, 0.05f), 0.5f)},
+          0.5f, 33);
     case MySound::SE_SHOT_LASER_MAX:
-      return Effect(id,
-                    {WithVibrato(WithDuty(Tone(Waveform::Square, 220, 1800, 0.45f, Shape(0.01f, 0.1f, 0.7f, 0.1f), 0.6f),
-                                          0.5f),
-                                 0.4f, 24.0f),
-                     Filtered(Tone(Waveform::Saw, 1800, 300, 0.5f, Shape(0.005f, 0.2f, 0.5f, 0.1f), 0.7f), 4500),
-                     Filtered(Tone(Waveform::Noise, 5000, 1500, 0.4f, Struck(0.4f, 0.1f), 0.25f), 6000)},
-                    0.7f, 34);
+      return Effect(
+          id,
+          {WithVibrato(WithDuty(Tone(Waveform::Square, 220, 1800, 0.45f, Shape(0.01f, 0.1f, 0.7f, 0.1f), 0.6f), 0.5f),
+                       0.4f, 24.0f),
+           Filtered(Tone(Waveform::Saw, 1800, 300, 0.5f, Shape(0.005f, 0.2f, 0.5f, 0.1f), 0.7f), 4500),
+           Filtered(Tone(Waveform::Noise, 5000, 1500, 0.4f, Struck(0.4f, 0.1f), 0.25f), 6000)},
+          0.7f, 34);
     // Launchers: whooshes of swept noise over a low push.
     case MySound::SE_SHOT_LAUNCHAR_MIN:
       return Effect(id,
@@ -382,14 +412,14 @@ SoundRecipe EffectFor(int id) {
                     0.65f, 36);
     // Menus and pick-ups: clean tones.
     case MySound::SE_POWER_UP:
-      return Effect(id,
-                    {WithDuty(Tone(Waveform::Square, 523.25f, -1, 0.06f, Struck(0.07f, 0.02f)), 0.25f),
-                     WithDuty(Tone(Waveform::Square, 659.26f, -1, 0.06f, Struck(0.07f, 0.02f), 1.0f, 0.06f), 0.25f),
-                     WithDuty(Tone(Waveform::Square, 783.99f, -1, 0.06f, Struck(0.07f, 0.02f), 1.0f, 0.12f), 0.25f),
-                     WithDuty(Tone(Waveform::Square, 1046.5f, -1, 0.06f, Struck(0.07f, 0.02f), 1.0f, 0.18f), 0.25f),
-                     WithDuty(Tone(Waveform::Square, 1318.5f, -1, 0.16f, Shape(0.002f, 0.1f, 0.4f, 0.08f), 1.0f, 0.24f),
-                              0.25f)},
-                    0.7f, 41);
+      return Effect(
+          id,
+          {WithDuty(Tone(Waveform::Square, 523.25f, -1, 0.06f, Struck(0.07f, 0.02f)), 0.25f),
+           WithDuty(Tone(Waveform::Square, 659.26f, -1, 0.06f, Struck(0.07f, 0.02f), 1.0f, 0.06f), 0.25f),
+           WithDuty(Tone(Waveform::Square, 783.99f, -1, 0.06f, Struck(0.07f, 0.02f), 1.0f, 0.12f), 0.25f),
+           WithDuty(Tone(Waveform::Square, 1046.5f, -1, 0.06f, Struck(0.07f, 0.02f), 1.0f, 0.18f), 0.25f),
+           WithDuty(Tone(Waveform::Square, 1318.5f, -1, 0.16f, Shape(0.002f, 0.1f, 0.4f, 0.08f), 1.0f, 0.24f), 0.25f)},
+          0.7f, 41);
     case MySound::SE_CHANGE:
       return Effect(id,
                     {Filtered(Tone(Waveform::Noise, 500, 5000, 0.26f, Shape(0.08f, 0.18f, 0.0f, 0.05f)), 4500),
@@ -407,17 +437,17 @@ SoundRecipe EffectFor(int id) {
                     0.8f, 43);
     }
     case MySound::SE_DECIDE:
-      return Effect(id,
-                    {Filtered(Tone(Waveform::Square, 880, -1, 0.06f, Shape(0.002f, 0.03f, 0.6f, 0.02f)), 4000),
-                     Filtered(Tone(Waveform::Square, 1318.5f, -1, 0.1f, Shape(0.002f, 0.05f, 0.5f, 0.06f), 1.0f, 0.07f),
-                              4000)},
-                    0.6f, 44);
+      return Effect(
+          id,
+          {Filtered(Tone(Waveform::Square, 880, -1, 0.06f, Shape(0.002f, 0.03f, 0.6f, 0.02f)), 4000),
+           Filtered(Tone(Waveform::Square, 1318.5f, -1, 0.1f, Shape(0.002f, 0.05f, 0.5f, 0.06f), 1.0f, 0.07f), 4000)},
+          0.6f, 44);
     case MySound::SE_CANCEL:
-      return Effect(id,
-                    {Filtered(Tone(Waveform::Square, 880, -1, 0.06f, Shape(0.002f, 0.03f, 0.6f, 0.02f)), 3000),
-                     Filtered(Tone(Waveform::Square, 587.3f, -1, 0.1f, Shape(0.002f, 0.05f, 0.5f, 0.06f), 1.0f, 0.07f),
-                              3000)},
-                    0.6f, 45);
+      return Effect(
+          id,
+          {Filtered(Tone(Waveform::Square, 880, -1, 0.06f, Shape(0.002f, 0.03f, 0.6f, 0.02f)), 3000),
+           Filtered(Tone(Waveform::Square, 587.3f, -1, 0.1f, Shape(0.002f, 0.05f, 0.5f, 0.06f), 1.0f, 0.07f), 3000)},
+          0.6f, 45);
     case MySound::SE_SELECT:
       return Effect(id, {Tone(Waveform::Triangle, 1320, 1500, 0.035f, Shape(0.002f, 0.02f, 0.5f, 0.03f))}, 0.5f, 46);
     case MySound::SE_BOOST:
@@ -467,7 +497,8 @@ std::vector<std::string> SoundClipTable() {
 void RegisterSounds() {
   for (int id = MySound::NO_SOUND + 1; id < MySound::MAX; ++id) {
     engine::AudioClip::Register(PathOf(id), [id] {
-      return IsMusicSound(id) ? engine::SoundSynth::Render(MusicRecipeOf(id)) : engine::SoundSynth::Render(EffectFor(id));
+      return IsMusicSound(id) ? engine::SoundSynth::Render(MusicRecipeOf(id))
+                              : engine::SoundSynth::Render(EffectFor(id));
     });
   }
 }

@@ -34,10 +34,10 @@ struct AnchorPlace {
   int panelDepth;  // the top band behind the edges, the edges behind the corners, the centre on top
 };
 constexpr AnchorPlace kAnchors[] = {
-    {"", engine::UIAnchor::Side::Center, 1},       {"_TL", engine::UIAnchor::Side::TopLeft, 0},
-    {"_TR", engine::UIAnchor::Side::TopRight, 0},  {"_BL", engine::UIAnchor::Side::BottomLeft, 0},
+    {"", engine::UIAnchor::Side::Center, 1},         {"_TL", engine::UIAnchor::Side::TopLeft, 0},
+    {"_TR", engine::UIAnchor::Side::TopRight, 0},    {"_BL", engine::UIAnchor::Side::BottomLeft, 0},
     {"_BR", engine::UIAnchor::Side::BottomRight, 0}, {"_R", engine::UIAnchor::Side::Right, -1},
-    {"_L", engine::UIAnchor::Side::Left, -1},      {"_TOP", engine::UIAnchor::Side::Top, -2},
+    {"_L", engine::UIAnchor::Side::Left, -1},        {"_TOP", engine::UIAnchor::Side::Top, -2},
 };
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/AnimatedProperties.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ClipTimeline.h"
+#include "engine/core/AnimatedProperties.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -174,8 +174,8 @@ void Animation::SetSpeed(const std::string& name, float speed) {
   State* s = StateOrWarn(name, "SetSpeed");
   if (!s) return;
   if (!std::isfinite(speed)) {
-    WarnOnce("speed:" + name, "Animation on \"" + gameObject().name + "\": speed of \"" + name +
-                                  "\" is not a number; unchanged");
+    WarnOnce("speed:" + name,
+             "Animation on \"" + gameObject().name + "\": speed of \"" + name + "\" is not a number; unchanged");
     return;
   }
   const double length = s->clip->length();
@@ -195,8 +195,8 @@ void Animation::SetTime(const std::string& name, float seconds) {
   State* s = StateOrWarn(name, "SetTime");
   if (!s) return;
   if (!std::isfinite(seconds)) {
-    WarnOnce("time:" + name, "Animation on \"" + gameObject().name + "\": time of \"" + name +
-                                 "\" is not a number; unchanged");
+    WarnOnce("time:" + name,
+             "Animation on \"" + gameObject().name + "\": time of \"" + name + "\" is not a number; unchanged");
     return;
   }
   s->time = seconds;
@@ -274,8 +274,7 @@ void Animation::StepState(State& s, uint64_t session, float deltaSeconds, const 
   const double length = clip->length();
   const WrapMode wrap = EffectiveWrap(s);
   const bool fresh = s.fresh;
-  const ClipTimeline::Move move =
-      ClipTimeline::Step(s.time, static_cast<double>(deltaSeconds) * s.speed, length, wrap);
+  const ClipTimeline::Move move = ClipTimeline::Step(s.time, static_cast<double>(deltaSeconds) * s.speed, length, wrap);
   s.time = move.to;
   s.fresh = false;
   s.atPlayStart = false;
@@ -290,8 +289,8 @@ void Animation::StepState(State& s, uint64_t session, float deltaSeconds, const 
 
   if (!clip->events().empty()) {
     bool capped = false;
-    const auto passed = ClipTimeline::PassedEvents(clip->events(), length, wrap, move, fresh, s.speed >= 0,
-                                                   kMaxLapsPerStep, &capped);
+    const auto passed =
+        ClipTimeline::PassedEvents(clip->events(), length, wrap, move, fresh, s.speed >= 0, kMaxLapsPerStep, &capped);
     if (capped)
       WarnOnce("laps:" + s.name, "Animation on \"" + gameObject().name + "\": clip \"" + s.name +
                                      "\" passed more than 1000 laps in one frame; the earlier ones fired no events");
@@ -433,8 +432,8 @@ void Animation::EnsureRegistered() {
   if (registered_ || !World::Exists()) return;
   AnimationSystem* system = World::Get().GetSystem<AnimationSystem>();
   if (!system) {
-    WarnOnce("no system", "Animation on \"" + gameObject().name +
-                              "\": the world has no AnimationSystem; its clips do not play");
+    WarnOnce("no system",
+             "Animation on \"" + gameObject().name + "\": the world has no AnimationSystem; its clips do not play");
     return;
   }
   system->Register(*this);

@@ -37,8 +37,7 @@ class Animation : public Behaviour {
   // Adds a clip under a name (replacing a clip of that name). The clip is shared, not copied.
   void AddClip(std::shared_ptr<AnimationClip> newClip, const std::string& name);
   // Adds a new clip made of frames firstFrame..lastFrame of another (see AnimationClip::CopyFrames).
-  void AddClip(const std::shared_ptr<AnimationClip>& source, const std::string& newName, int firstFrame,
-               int lastFrame);
+  void AddClip(const std::shared_ptr<AnimationClip>& source, const std::string& newName, int firstFrame, int lastFrame);
   // Null when there is no clip of that name.
   std::shared_ptr<AnimationClip> GetClip(const std::string& name) const;
   void RemoveClip(const std::string& name);

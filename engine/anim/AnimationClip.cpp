@@ -54,7 +54,8 @@ void AnimationClip::ClearCurves() {
 void AnimationClip::AddEvent(const AnimationEvent& event) {
   AnimationEvent e = event;
   if (!std::isfinite(e.time) || e.time < 0) {
-    Debug::LogWarning("clip \"" + name + "\": event \"" + e.functionName + "\" has a time below 0 or not a number; 0 used");
+    Debug::LogWarning("clip \"" + name + "\": event \"" + e.functionName +
+                      "\" has a time below 0 or not a number; 0 used");
     e.time = 0;
   }
   auto at = std::upper_bound(events_.begin(), events_.end(), e.time,

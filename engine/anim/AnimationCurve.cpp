@@ -16,8 +16,8 @@ bool AnimationCurve::AddKey(const Keyframe& key) {
     Debug::LogWarning("animation curve: a key with a time or value that is not a number was ignored");
     return false;
   }
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto at =
+      std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
   keys_.insert(at, key);
   return true;
 }
@@ -27,8 +27,7 @@ float AnimationCurve::Evaluate(float time) const {
   // Written so that a time that is not a number reads the first value.
   if (!(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   if (a.interpolation == KeyInterpolation::Step) return a.value;
@@ -37,8 +36,7 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 KeyInterpolation AnimationCurve::InterpolationAt(float time) const {
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   return next == keys_.begin() ? KeyInterpolation::Linear : (next - 1)->interpolation;
 }
 

@@ -10,8 +10,8 @@ namespace engine {
 
 void AnimationSystem::Register(Animation& player) {
   const uint64_t order = player.creationIndex();
-  auto at = std::lower_bound(players_.begin(), players_.end(), order,
-                             [](const Entry& e, uint64_t o) { return e.order < o; });
+  auto at =
+      std::lower_bound(players_.begin(), players_.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
   if (at != players_.end() && at->order == order && at->player == &player) return;
   players_.insert(at, Entry{order, &player, Ref<Animation>(&player)});
 }

@@ -49,10 +49,9 @@ double ClipTimeline::LocalTime(double time, double length, WrapMode wrap) {
   return std::clamp(time, 0.0, length);
 }
 
-std::vector<ClipTimeline::Passed> ClipTimeline::PassedEvents(const std::vector<AnimationEvent>& events,
-                                                             double length, WrapMode wrap, const Move& move,
-                                                             bool fresh, bool forward, long long maxLaps,
-                                                             bool* capped) {
+std::vector<ClipTimeline::Passed> ClipTimeline::PassedEvents(const std::vector<AnimationEvent>& events, double length,
+                                                             WrapMode wrap, const Move& move, bool fresh, bool forward,
+                                                             long long maxLaps, bool* capped) {
   std::vector<Passed> out;
   if (capped) *capped = false;
   if (events.empty()) return out;

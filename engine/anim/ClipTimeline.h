@@ -38,8 +38,7 @@ class ClipTimeline {
   // start) takes in an event exactly at move.from; `forward` is the direction of play. A step over
   // more than maxLaps laps fires the last maxLaps of them and sets *capped.
   static std::vector<Passed> PassedEvents(const std::vector<AnimationEvent>& events, double length, WrapMode wrap,
-                                          const Move& move, bool fresh, bool forward, long long maxLaps,
-                                          bool* capped);
+                                          const Move& move, bool fresh, bool forward, long long maxLaps, bool* capped);
 };
 
 }  // namespace engine

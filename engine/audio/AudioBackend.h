@@ -39,7 +39,7 @@ struct AudioEvent {
   int voice = 0;
   float volume = 0;
   bool loop = false;
-  bool atPoint = false;           // a Play through PlayAt
+  bool atPoint = false;                // a Play through PlayAt
   Vector3 position{0.0f, 0.0f, 0.0f};  // where, for PlayAt
 };
 
@@ -78,7 +78,7 @@ class RecordingAudioBackend : public AudioBackend {
 
   // The voices as they are now (ClearEvents keeps them).
   const std::vector<Voice>& Voices() const { return voices_; }  // voice - 1
-  const Voice* FindVoice(int voice) const;                     // null for an unknown voice
+  const Voice* FindVoice(int voice) const;                      // null for an unknown voice
   // The clip of the latest looping voice still playing (the music); empty when none plays.
   std::string CurrentLoop() const;
   // Clips of the voices playing now, in start order.

@@ -34,7 +34,7 @@ class AudioClip {
 
  private:
   AudioClipData data_;
-  bool loaded_ = false;     // tried in backend generation_
+  bool loaded_ = false;  // tried in backend generation_
   uint64_t generation_ = 0;
   int id_ = 0;
 };

@@ -15,9 +15,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name; }
 bool Component::CompareTag(const std::string& tag) const { return owner_->tag == tag; }
 
-void Component::SendMessage(const std::string& message, const Value& arg) {
-  owner_->SendMessage(message, arg);
-}
+void Component::SendMessage(const std::string& message, const Value& arg) { owner_->SendMessage(message, arg); }
 
 void Component::On(const std::string& message, Handler handler) { handlers_[message] = std::move(handler); }
 

@@ -10,7 +10,7 @@ class LayerMask {
   static void Define(int layer, const std::string& name);
   static int NameToLayer(const std::string& name);  // -1 when unknown
   static std::string LayerToName(int layer);
-  static int GetMask(const std::string& name);      // 1 << layer, 0 when unknown
+  static int GetMask(const std::string& name);  // 1 << layer, 0 when unknown
 };
 
 }  // namespace engine

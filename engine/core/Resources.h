@@ -15,8 +15,7 @@ class Transform;
 // children. Instantiate names the clone after the template plus "(Clone)" before any hook runs.
 class Prefab {
  public:
-  Prefab(std::string name, std::function<void(GameObject&)> build)
-      : name_(std::move(name)), build_(std::move(build)) {}
+  Prefab(std::string name, std::function<void(GameObject&)> build) : name_(std::move(name)), build_(std::move(build)) {}
   const std::string& name() const { return name_; }
   void Build(GameObject& root) const { build_(root); }
 

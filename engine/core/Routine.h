@@ -16,8 +16,8 @@ struct RoutineState {
   int64_t waitFrame = -1;  // frame in which the current wait began (-1: between frames); tested from the next frame on
   uint64_t order = 0;
   bool done = false;
-  bool running = false;   // inside resume()
-  bool killed = false;    // stop asked while running; frame freed after it suspends
+  bool running = false;  // inside resume()
+  bool killed = false;   // stop asked while running; frame freed after it suspends
   ~RoutineState();
 };
 

@@ -23,9 +23,7 @@ float Time::deltaTime() { return kFixedStep * C().scale; }
 float Time::unscaledDeltaTime() { return kFixedStep; }
 float Time::time() { return static_cast<float>(C().time); }
 float Time::unscaledTime() { return static_cast<float>(C().unscaled); }
-float Time::realtimeSinceStartup() {
-  return static_cast<float>(C().realSource ? C().realSource() : C().fixedReal);
-}
+float Time::realtimeSinceStartup() { return static_cast<float>(C().realSource ? C().realSource() : C().fixedReal); }
 float Time::timeScale() { return C().scale; }
 void Time::setTimeScale(float scale) { C().scale = scale < 0 ? 0 : scale; }
 uint64_t Time::frameCount() { return C().frames; }

@@ -10,10 +10,10 @@ class Time {
  public:
   static constexpr float kFixedStep = 1.0f / 60.0f;
 
-  static float deltaTime();           // 1/60 x time scale
-  static float unscaledDeltaTime();   // 1/60
-  static float time();                // scaled seconds since start
-  static float unscaledTime();        // unscaled seconds since start
+  static float deltaTime();          // 1/60 x time scale
+  static float unscaledDeltaTime();  // 1/60
+  static float time();               // scaled seconds since start
+  static float unscaledTime();       // unscaled seconds since start
   static float realtimeSinceStartup();
   static float timeScale();
   static void setTimeScale(float scale);

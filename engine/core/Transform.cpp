@@ -121,20 +121,14 @@ void Transform::setPosition(Vector3 p) {
   localPosition_ = parent_ ? Vector3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(p, 1)) : p;
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::setRotation(Quaternion q) {
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
-}
+void Transform::setRotation(Quaternion q) { localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q; }
 
 Vector3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::setEulerAngles(Vector3 d) { setRotation(Euler(d)); }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
   setPosition(position() + (worldSpace ? delta : rotation() * delta));

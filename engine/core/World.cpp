@@ -258,8 +258,7 @@ void World::CarryOutDestroys() {
 void World::FlushRemoved() {
   if (!needsFlush_) return;
   needsFlush_ = false;
-  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                   [](Behaviour* b) { return !b->IsAlive(); }),
+  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return !b->IsAlive(); }),
                     behaviours_.end());
   std::vector<std::unique_ptr<GameObject>> dead;
   std::vector<std::unique_ptr<GameObject>> live;

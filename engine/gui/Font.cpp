@@ -130,7 +130,8 @@ Font::Glyph Font::Bake(size_t faceIndex, int glyphIndex) {
   for (int row = 0; row < bitmap.height; ++row)
     for (int col = 0; col < bitmap.width; ++col) {
       size_t i = (static_cast<size_t>(y + row) * static_cast<size_t>(pageSize_) + static_cast<size_t>(x + col)) * 4;
-      pixels[i + 3] = bitmap.coverage[static_cast<size_t>(row) * static_cast<size_t>(bitmap.width) + static_cast<size_t>(col)];
+      pixels[i + 3] =
+          bitmap.coverage[static_cast<size_t>(row) * static_cast<size_t>(bitmap.width) + static_cast<size_t>(col)];
     }
   glyph.offsetX = bitmap.offsetX;
   glyph.offsetY = bitmap.offsetY;
@@ -148,9 +149,8 @@ bool Font::Place(int width, int height, int& x, int& y) {
   const int w = width + kPadding, h = height + kPadding;
   if (w + kPadding > pageSize_ || h + kPadding > pageSize_) return false;
   auto newPage = [&] {
-    auto page = std::make_unique<Texture>(pageSize_, pageSize_,
-                                          "font " + std::to_string(pixelSize_) + "px page " +
-                                              std::to_string(pages_.size()));
+    auto page = std::make_unique<Texture>(
+        pageSize_, pageSize_, "font " + std::to_string(pixelSize_) + "px page " + std::to_string(pages_.size()));
     // White everywhere; the glyphs live in the alpha.
     std::vector<uint8_t>& pixels = page->mutablePixels();
     for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;

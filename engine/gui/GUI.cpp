@@ -88,8 +88,8 @@ Font* FontFor(const GUIStyle& style) {
   int size = style.fontSize;
   if (size <= 0) size = kDefaultFontSize;
   if (size > Font::kMaxSize) {
-    WarnOnce("size:" + std::to_string(size), "font size " + std::to_string(size) + " too large, using " +
-                                                 std::to_string(Font::kMaxSize));
+    WarnOnce("size:" + std::to_string(size),
+             "font size " + std::to_string(size) + " too large, using " + std::to_string(Font::kMaxSize));
     size = Font::kMaxSize;
   }
   return Font::Get(style.bold, size);
@@ -107,9 +107,7 @@ void DrawText(Rect rect, const std::string& text, const GUIStyle& style) {
 
 }  // namespace
 
-void GUI::DrawTexture(Rect rect, const Texture* texture) {
-  DrawTextureWithTexCoords(rect, texture, Rect(0, 0, 1, 1));
-}
+void GUI::DrawTexture(Rect rect, const Texture* texture) { DrawTextureWithTexCoords(rect, texture, Rect(0, 0, 1, 1)); }
 
 void GUI::DrawTextureWithTexCoords(Rect rect, const Texture* texture, Rect texCoords) {
   if (!CanDraw(rect, "DrawTexture")) return;
@@ -153,8 +151,8 @@ void GUI::Box(Rect rect, const std::string& text, const GUIStyle& style) {
   }
   Rect inner = rect;
   if (rect.width > 4 * kBoxPadding && rect.height > 2 * kBoxPadding)
-    inner = Rect(rect.x + kBoxPadding, rect.y + kBoxPadding, rect.width - 2 * kBoxPadding,
-                 rect.height - 2 * kBoxPadding);
+    inner =
+        Rect(rect.x + kBoxPadding, rect.y + kBoxPadding, rect.width - 2 * kBoxPadding, rect.height - 2 * kBoxPadding);
   DrawText(inner, text, style);
 }
 

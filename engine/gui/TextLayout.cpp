@@ -18,7 +18,8 @@ bool IsCjk(char32_t c) {
 
 // Japanese marks that never start a line (they stay with the character before) ...
 bool NeverStartsLine(char32_t c) {
-  static const std::u32string marks = U"、。，．・：；？！ー」』）】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…";
+  static const std::u32string marks =
+      U"、。，．・：；？！ー」』）】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…";
   return marks.find(c) != std::u32string::npos;
 }
 // ... and ones that never end it (they stay with the character after).
@@ -37,8 +38,8 @@ std::vector<std::u32string> Tokenize(const std::u32string& line) {
   for (char32_t c : line) {
     const bool space = IsSpace(c);
     const bool cjk = IsCjk(c);
-    const bool startNew = tokens.empty() || space || IsSpace(tokens.back().back()) ||
-                          (cjk && !NeverStartsLine(c)) || (IsCjk(tokens.back().back()) && !NeverStartsLine(c));
+    const bool startNew = tokens.empty() || space || IsSpace(tokens.back().back()) || (cjk && !NeverStartsLine(c)) ||
+                          (IsCjk(tokens.back().back()) && !NeverStartsLine(c));
     if (startNew && !joinNext)
       tokens.push_back(std::u32string(1, space ? U' ' : c));
     else
@@ -130,7 +131,7 @@ Vector2 TextLayout::Measure(Font& font, const std::u32string& text) {
 }
 
 std::vector<TextLayout::PlacedGlyph> TextLayout::Layout(Font& font, const std::u32string& text, Rect rect,
-                                                         TextAnchor anchor, bool wordWrap) {
+                                                        TextAnchor anchor, bool wordWrap) {
   std::vector<PlacedGlyph> placed;
   std::vector<std::u32string> lines = BreakLines(font, text, wordWrap, rect.width);
   const float totalHeight = font.lineHeight() * static_cast<float>(lines.size());

@@ -19,14 +19,13 @@ class TextLayout {
     const Texture* texture;
     Rect uv;
   };
-  static std::vector<PlacedGlyph> Layout(Font& font, const std::u32string& text, Rect rect,
-                                         TextAnchor anchor, bool wordWrap);
+  static std::vector<PlacedGlyph> Layout(Font& font, const std::u32string& text, Rect rect, TextAnchor anchor,
+                                         bool wordWrap);
   // Width of the widest line and the height of all lines, without wrapping.
   static Vector2 Measure(Font& font, const std::u32string& text);
 
   // Lines after splitting and wrapping (maxWidth <= 0 or !wordWrap: no wrapping).
-  static std::vector<std::u32string> BreakLines(Font& font, const std::u32string& text, bool wordWrap,
-                                                float maxWidth);
+  static std::vector<std::u32string> BreakLines(Font& font, const std::u32string& text, bool wordWrap, float maxWidth);
   static float LineWidth(Font& font, const std::u32string& line);
 };
 

@@ -69,9 +69,7 @@ InputState& State() {
   return state;
 }
 
-Vector2 ToBottomLeft(float x, float yFromTop) {
-  return {x, static_cast<float>(Screen::height()) - yFromTop};
-}
+Vector2 ToBottomLeft(float x, float yFromTop) { return {x, static_cast<float>(Screen::height()) - yFromTop}; }
 
 bool ValidPosition(const char* what, float x, float y) {
   if (std::isfinite(x) && std::isfinite(y)) return true;
@@ -239,12 +237,18 @@ void MarkDeferred(const RawEvent& e, Deferred& d) {
 
 bool Apply(const RawEvent& e) {
   switch (e.kind) {
-    case EventKind::FingerDown: return ApplyFingerDown(e.id, ToBottomLeft(e.x, e.y));
-    case EventKind::FingerMove: return ApplyFingerMove(e.id, ToBottomLeft(e.x, e.y));
-    case EventKind::FingerUp: return ApplyFingerUp(e.id, ToBottomLeft(e.x, e.y));
-    case EventKind::MouseButton: return ApplyMouseButton(e.id, e.down, ToBottomLeft(e.x, e.y));
-    case EventKind::MouseMove: return ApplyMouseMove(ToBottomLeft(e.x, e.y));
-    case EventKind::Key: return ApplyKey(e.id, e.down);
+    case EventKind::FingerDown:
+      return ApplyFingerDown(e.id, ToBottomLeft(e.x, e.y));
+    case EventKind::FingerMove:
+      return ApplyFingerMove(e.id, ToBottomLeft(e.x, e.y));
+    case EventKind::FingerUp:
+      return ApplyFingerUp(e.id, ToBottomLeft(e.x, e.y));
+    case EventKind::MouseButton:
+      return ApplyMouseButton(e.id, e.down, ToBottomLeft(e.x, e.y));
+    case EventKind::MouseMove:
+      return ApplyMouseMove(ToBottomLeft(e.x, e.y));
+    case EventKind::Key:
+      return ApplyKey(e.id, e.down);
   }
   return true;
 }

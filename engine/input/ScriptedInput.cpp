@@ -24,10 +24,14 @@ bool ParseNumber(const std::string& token, T& out) {
 }
 
 bool ParseAction(const std::string& token, ScriptedInput::Action& out) {
-  if (token == "down") out = ScriptedInput::Action::Down;
-  else if (token == "move") out = ScriptedInput::Action::Move;
-  else if (token == "up") out = ScriptedInput::Action::Up;
-  else return false;
+  if (token == "down")
+    out = ScriptedInput::Action::Down;
+  else if (token == "move")
+    out = ScriptedInput::Action::Move;
+  else if (token == "up")
+    out = ScriptedInput::Action::Up;
+  else
+    return false;
   return true;
 }
 
@@ -86,19 +90,24 @@ bool ScriptedInput::ParseFrom(const std::string& text, const std::string& source
     }
     events_.push_back(event);
   }
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return allGood;
 }
 
 void ScriptedInput::FeedFrame(uint64_t frame) const {
-  auto first = std::lower_bound(events_.begin(), events_.end(), frame,
-                                [](const Event& e, uint64_t f) { return e.frame < f; });
+  auto first =
+      std::lower_bound(events_.begin(), events_.end(), frame, [](const Event& e, uint64_t f) { return e.frame < f; });
   for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
     switch (it->action) {
-      case Action::Down: Input::QueueFingerDown(it->finger, it->x, it->y); break;
-      case Action::Move: Input::QueueFingerMove(it->finger, it->x, it->y); break;
-      case Action::Up: Input::QueueFingerUp(it->finger, it->x, it->y); break;
+      case Action::Down:
+        Input::QueueFingerDown(it->finger, it->x, it->y);
+        break;
+      case Action::Move:
+        Input::QueueFingerMove(it->finger, it->x, it->y);
+        break;
+      case Action::Up:
+        Input::QueueFingerUp(it->finger, it->x, it->y);
+        break;
     }
   }
 }

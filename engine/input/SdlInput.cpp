@@ -39,20 +39,31 @@ int LowestFreeFingerId() {
 // -1 for buttons the game does not read.
 int MouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
 bool KeyFor(SDL_Keycode sym, Input::Key& key) {
   switch (sym) {
-    case SDLK_ESCAPE: key = Input::Key::Escape; return true;
-    case SDLK_HOME: key = Input::Key::Home; return true;
+    case SDLK_ESCAPE:
+      key = Input::Key::Escape;
+      return true;
+    case SDLK_HOME:
+      key = Input::Key::Home;
+      return true;
     case SDLK_MENU:
-    case SDLK_AC_BACK: key = Input::Key::Menu; return true;
-    default: return false;
+    case SDLK_AC_BACK:
+      key = Input::Key::Menu;
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Bounds.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {

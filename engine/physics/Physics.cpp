@@ -29,8 +29,8 @@ constexpr float kMinCellSize = 0.01f;
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (!IsValidLayer(layerA) || !IsValidLayer(layerB)) {
-    Debug::LogError("Physics.IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(layerA) +
-                    " and " + std::to_string(layerB));
+    Debug::LogError("Physics.IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(layerA) + " and " +
+                    std::to_string(layerB));
     return;
   }
   auto set = [ignore](uint32_t& row, int bit) {
@@ -45,8 +45,8 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
   if (!IsValidLayer(layerA) || !IsValidLayer(layerB)) {
-    Debug::LogError("Physics.GetIgnoreLayerCollision: layers must be 0..31, got " +
-                    std::to_string(layerA) + " and " + std::to_string(layerB));
+    Debug::LogError("Physics.GetIgnoreLayerCollision: layers must be 0..31, got " + std::to_string(layerA) + " and " +
+                    std::to_string(layerB));
     return false;
   }
   return (S().ignored[static_cast<size_t>(layerA)] >> layerB) & 1u;
@@ -60,10 +60,9 @@ bool Physics::LayersCollide(int layerA, int layerB) {
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {
   std::vector<Collider*> out;
-  if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z) ||
-      !std::isfinite(radius) || radius < 0) {
-    Debug::LogWarning("Physics.OverlapSphere: bad centre or radius " + std::to_string(radius) +
-                      "; nothing found");
+  if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z) || !std::isfinite(radius) ||
+      radius < 0) {
+    Debug::LogWarning("Physics.OverlapSphere: bad centre or radius " + std::to_string(radius) + "; nothing found");
     return out;
   }
   const WorldShape probe = WorldShape::Sphere(center, radius);

@@ -157,9 +157,15 @@ void PhysicsSystem::Deliver(Event event, Collider& self, Collider& other) {
     if (!c) continue;
     if (!selfRef || !otherRef) return;
     switch (event) {
-      case Event::Enter: c->OnTriggerEnter(other); break;
-      case Event::Stay: c->OnTriggerStay(other); break;
-      case Event::Exit: c->OnTriggerExit(other); break;
+      case Event::Enter:
+        c->OnTriggerEnter(other);
+        break;
+      case Event::Stay:
+        c->OnTriggerStay(other);
+        break;
+      case Event::Exit:
+        c->OnTriggerExit(other);
+        break;
     }
   }
 }
@@ -175,8 +181,7 @@ void PhysicsSystem::ColliderDestroyed(Collider& dying) {
       list[k].entered[0] = list[k].entered[1] = false;
       Collider* other = side == 0 ? list[k].b.Get() : list[k].a.Get();
       // A partner that is being removed as well hears nothing.
-      if (otherEntered && other && !other->gameObject().IsDestroyRequested())
-        Deliver(Event::Exit, *other, dying);
+      if (otherEntered && other && !other->gameObject().IsDestroyRequested()) Deliver(Event::Exit, *other, dying);
     }
   };
   endContacts(contacts_);

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/core/Bounds.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/WorldShape.h"
 
@@ -44,9 +44,7 @@ class PhysicsSystem : public EngineSystem {
     bool entered[2] = {false, false};  // side A, side B heard Enter and no Exit yet
     bool ended = false;                // dropped while callbacks were running
     bool SameKey(const Contact& o) const { return orderA == o.orderA && orderB == o.orderB; }
-    bool Before(const Contact& o) const {
-      return orderA != o.orderA ? orderA < o.orderA : orderB < o.orderB;
-    }
+    bool Before(const Contact& o) const { return orderA != o.orderA ? orderA < o.orderA : orderB < o.orderB; }
   };
   struct Candidate {
     Collider* collider;

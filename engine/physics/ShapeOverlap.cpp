@@ -117,8 +117,7 @@ bool ShapeOverlap::BoxesOverlap(const WorldShape& a, const WorldShape& b) {
       absR[i][j] = std::fabs(R[i][j]) + kParallel;
     }
   const Vector3 offset = b.center - a.center;
-  const float t[3] = {glm::dot(offset, a.axis[0]), glm::dot(offset, a.axis[1]),
-                      glm::dot(offset, a.axis[2])};
+  const float t[3] = {glm::dot(offset, a.axis[0]), glm::dot(offset, a.axis[1]), glm::dot(offset, a.axis[2])};
   const Vector3& ea = a.halfExtents;
   const Vector3& eb = b.halfExtents;
 

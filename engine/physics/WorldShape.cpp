@@ -50,8 +50,7 @@ Bounds WorldShape::Aabb() const {
 
 bool WorldShape::IsFinite() const {
   if (!Finite(center) || !std::isfinite(radius)) return false;
-  if (kind == Kind::Box)
-    return Finite(halfExtents) && Finite(axis[0]) && Finite(axis[1]) && Finite(axis[2]);
+  if (kind == Kind::Box) return Finite(halfExtents) && Finite(axis[0]) && Finite(axis[1]) && Finite(axis[2]);
   return Finite(segmentA) && Finite(segmentB);
 }
 

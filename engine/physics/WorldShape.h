@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Math.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -10,11 +10,11 @@ struct WorldShape {
   enum class Kind { Sphere, Box, Capsule };
 
   Kind kind = Kind::Sphere;
-  Vector3 center{0, 0, 0};       // every kind: the middle of the shape
-  float radius = 0;              // sphere, capsule
+  Vector3 center{0, 0, 0};                              // every kind: the middle of the shape
+  float radius = 0;                                     // sphere, capsule
   Vector3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // box: unit axes
-  Vector3 halfExtents{0, 0, 0};  // box: half size along each axis
-  Vector3 segmentA{0, 0, 0};     // capsule: ends of the inner segment
+  Vector3 halfExtents{0, 0, 0};                         // box: half size along each axis
+  Vector3 segmentA{0, 0, 0};                            // capsule: ends of the inner segment
   Vector3 segmentB{0, 0, 0};
 
   static WorldShape Sphere(Vector3 center, float radius);

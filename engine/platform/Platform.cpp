@@ -194,9 +194,7 @@ std::string Platform::DataFolder() {
   return EnsureFolder(folder, error);
 }
 
-void Platform::SetDataFolder(const std::string& folder) {
-  State().dataFolderOverride = WithoutTrailingSlashes(folder);
-}
+void Platform::SetDataFolder(const std::string& folder) { State().dataFolderOverride = WithoutTrailingSlashes(folder); }
 
 void Platform::SetAppId(const std::string& id) {
   // The id becomes one folder name; anything that could climb out of the data home is refused.
@@ -230,9 +228,7 @@ bool Platform::OpenURL(const std::string& url) {
   return SpawnOpener(url);
 }
 
-void Platform::SetUrlOpener(std::function<void(const std::string&)> opener) {
-  State().urlOpener = std::move(opener);
-}
+void Platform::SetUrlOpener(std::function<void(const std::string&)> opener) { State().urlOpener = std::move(opener); }
 
 SystemLanguage Platform::systemLanguage() {
   PlatformState& s = State();

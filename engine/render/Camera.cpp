@@ -28,8 +28,7 @@ bool Camera::isActiveAndEnabled() const { return enabled_ && gameObject().active
 Camera* Camera::main() {
   Camera* best = nullptr;
   for (Camera* c : RenderRegistry::cameras())
-    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera") &&
-        (!best || c->creationIndex() < best->creationIndex()))
+    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera") && (!best || c->creationIndex() < best->creationIndex()))
       best = c;
   if (best) return best;
   // A scene's objects are all made before their creation hooks run, so a driver created ahead

@@ -25,8 +25,8 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   bool orthographic = false;
-  float orthographicSize = 5.0f;  // half the view height in world units (orthographic)
-  float depth = 0.0f;             // lower depth draws first
+  float orthographicSize = 5.0f;       // half the view height in world units (orthographic)
+  float depth = 0.0f;                  // lower depth draws first
   uint32_t cullingMask = 0xFFFFFFFFu;  // bit per layer
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};

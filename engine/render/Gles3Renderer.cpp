@@ -78,9 +78,7 @@ std::unique_ptr<Gles3Renderer> Gles3Renderer::Create(bool copyToWindow) {
   return renderer;
 }
 
-Gles3Renderer::Gles3Renderer(bool copyToWindow) : copyToWindow_(copyToWindow) {
-  GpuReleaseQueue::AddCollector();
-}
+Gles3Renderer::Gles3Renderer(bool copyToWindow) : copyToWindow_(copyToWindow) { GpuReleaseQueue::AddCollector(); }
 
 Gles3Renderer::~Gles3Renderer() {
   scene_.reset();
@@ -159,8 +157,8 @@ bool Gles3Renderer::EnsureFramebuffer(int width, int height) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    Debug::LogError("Gles3Renderer: offscreen framebuffer " + std::to_string(width) + "x" +
-                    std::to_string(height) + " incomplete (" + std::to_string(status) + ")");
+    Debug::LogError("Gles3Renderer: offscreen framebuffer " + std::to_string(width) + "x" + std::to_string(height) +
+                    " incomplete (" + std::to_string(status) + ")");
     ReleaseFramebuffer();
     return false;
   }
@@ -194,8 +192,8 @@ void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
   int w = std::clamp(width, 1, maxFramebufferSize_);
   int h = std::clamp(height, 1, maxFramebufferSize_);
   if (w != width || h != height)
-    WarnOnce("size", "frame size " + std::to_string(width) + "x" + std::to_string(height) +
-                         " out of range, using " + std::to_string(w) + "x" + std::to_string(h));
+    WarnOnce("size", "frame size " + std::to_string(width) + "x" + std::to_string(height) + " out of range, using " +
+                         std::to_string(w) + "x" + std::to_string(h));
   DeleteReleasedTextures();
   scene_->ReleaseDeadMeshes();
   inFrame_ = EnsureFramebuffer(w, h);
@@ -222,8 +220,8 @@ uint32_t Gles3Renderer::Upload(const Texture& texture) {
     return whiteTexture_;
   }
   if (w > maxTextureSize_ || h > maxTextureSize_) {
-    WarnOnce("big:" + texture.name(), "texture '" + texture.name() + "' larger than " +
-                                          std::to_string(maxTextureSize_) + ", drawn white");
+    WarnOnce("big:" + texture.name(),
+             "texture '" + texture.name() + "' larger than " + std::to_string(maxTextureSize_) + ", drawn white");
     return whiteTexture_;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -265,7 +263,8 @@ void Gles3Renderer::DrawScene(const CameraPass& pass) {
     return;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  scene_->Draw(pass, frameWidth_, frameHeight_, [this](const Texture* t) { return Bind(t); }, stats_);
+  scene_->Draw(
+      pass, frameWidth_, frameHeight_, [this](const Texture* t) { return Bind(t); }, stats_);
 }
 
 void Gles3Renderer::DrawGui(const std::vector<GuiQuad>& quads) {
@@ -299,8 +298,8 @@ void Gles3Renderer::DrawGui(const std::vector<GuiQuad>& quads) {
     if (!batches.empty() && batches.back().texture == texture)
       batches.back().count += kVerticesPerQuad;
     else
-      batches.push_back({texture, static_cast<GLint>(vertices_.size() / kFloatsPerVertex) - kVerticesPerQuad,
-                         kVerticesPerQuad});
+      batches.push_back(
+          {texture, static_cast<GLint>(vertices_.size() / kFloatsPerVertex) - kVerticesPerQuad, kVerticesPerQuad});
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -336,8 +335,8 @@ void Gles3Renderer::EndFrame() {
   if (copyToWindow_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, frameWidth_, frameHeight_,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   GLenum error = glGetError();
@@ -365,8 +364,8 @@ bool Gles3Renderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& heig
   // GL reads bottom row first; callers want the top row first.
   rgba.resize(bottomUp.size());
   for (int y = 0; y < fbHeight_; ++y)
-    std::memcpy(&rgba[static_cast<size_t>(y) * rowBytes],
-                &bottomUp[static_cast<size_t>(fbHeight_ - 1 - y) * rowBytes], rowBytes);
+    std::memcpy(&rgba[static_cast<size_t>(y) * rowBytes], &bottomUp[static_cast<size_t>(fbHeight_ - 1 - y) * rowBytes],
+                rowBytes);
   width = fbWidth_;
   height = fbHeight_;
   return true;

@@ -8,8 +8,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/CameraPass.h"
-#include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Gles3Shader.h"
+#include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -101,9 +101,12 @@ enum BlendMode { kOpaque = 0, kAlpha = 1, kAdd = 2 };
 
 BlendMode ModeOf(ShaderKind kind) {
   switch (kind) {
-    case ShaderKind::Transparent: return kAlpha;
-    case ShaderKind::Additive: return kAdd;
-    default: return kOpaque;
+    case ShaderKind::Transparent:
+      return kAlpha;
+    case ShaderKind::Additive:
+      return kAdd;
+    default:
+      return kOpaque;
   }
 }
 
@@ -119,7 +122,8 @@ void SetupVertexLayout() {
 }
 
 // Interleaves one vertex; lists that do not match the vertex count give defaults.
-void PushVertex(std::vector<float>& out, const Mesh& m, size_t i, const glm::mat4* model, const glm::mat3* normalMatrix) {
+void PushVertex(std::vector<float>& out, const Mesh& m, size_t i, const glm::mat4* model,
+                const glm::mat3* normalMatrix) {
   const size_t n = static_cast<size_t>(m.vertexCount());
   Vector3 p = m.vertices()[i];
   Vector3 normal = m.normals().size() == n ? m.normals()[i] : Vector3(0, 1, 0);
@@ -176,8 +180,8 @@ bool Gles3SceneDrawer::Init() {
   skyProgram_ = Gles3Shader::Link(kSkyVertexShader, kSkyFragmentShader, "Gles3Renderer (sky)");
   if (!meshProgram_ || !skyProgram_) return false;
   auto at = [this](const char* name) { return glGetUniformLocation(meshProgram_, name); };
-  u_ = {at("uModel"), at("uViewProj"), at("uNormalMatrix"), at("uTexST"), at("uColor"), at("uLit"),
-        at("uLightDir"), at("uLightColor"), at("uAmbient"), at("uMode"), at("uTexture")};
+  u_ = {at("uModel"),    at("uViewProj"),   at("uNormalMatrix"), at("uTexST"), at("uColor"),  at("uLit"),
+        at("uLightDir"), at("uLightColor"), at("uAmbient"),      at("uMode"),  at("uTexture")};
   auto sky = [this](const char* name) { return glGetUniformLocation(skyProgram_, name); };
   sky_ = {sky("uMode"), sky("uTexture"), sky("uTexRect"), sky("uTint"), sky("uTop"), sky("uBottom")};
 
@@ -249,7 +253,8 @@ const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, Ren
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+               GL_STATIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                GL_STATIC_DRAW);
   ++stats.meshUploads;
@@ -372,8 +377,11 @@ void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHei
           DrawSky(pass, bind, stats);
         }
         break;
-      case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-      case CameraClearFlags::Nothing: break;
+      case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClearFlags::Nothing:
+        break;
     }
 
     // Plan: small meshes with one material become one draw from the stream buffer. In opaque
@@ -480,9 +488,9 @@ void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHei
         // Front faces stay clockwise on screen under a mirroring matrix.
         glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
         glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gpu->ranges[submesh].second), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(gpu->ranges[submesh].first) *
-                                                     sizeof(uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(gpu->ranges[submesh].second), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<uintptr_t>(gpu->ranges[submesh].first) * sizeof(uint32_t)));
         glFrontFace(GL_CW);
       }
       ++stats.drawCalls;

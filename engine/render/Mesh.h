@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Bounds.h"  // one box type for the whole engine
+#include "engine/core/Math.h"
 
 namespace engine {
 

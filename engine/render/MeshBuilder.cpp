@@ -31,8 +31,8 @@ struct Builder {
     indices.insert(indices.end(), {a, b, c});
   }
   // Corners in order around the face (either way round).
-  void QuadFace(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, Vector3 n, Vector2 uv0 = {0, 0},
-                Vector2 uv1 = {1, 0}, Vector2 uv2 = {1, 1}, Vector2 uv3 = {0, 1}) {
+  void QuadFace(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, Vector3 n, Vector2 uv0 = {0, 0}, Vector2 uv1 = {1, 0},
+                Vector2 uv2 = {1, 1}, Vector2 uv3 = {0, 1}) {
     const int a = Add(p0, n, uv0), b = Add(p1, n, uv1), c = Add(p2, n, uv2), d = Add(p3, n, uv3);
     Triangle(a, b, c, n);
     Triangle(a, c, d, n);
@@ -153,7 +153,8 @@ std::vector<int> Triangulate(const std::vector<Vector2>& p, bool& clean) {
     }
     if (!found) {
       clean = false;
-      for (size_t i = 1; i + 1 < remaining.size(); ++i) out.insert(out.end(), {remaining[0], remaining[i], remaining[i + 1]});
+      for (size_t i = 1; i + 1 < remaining.size(); ++i)
+        out.insert(out.end(), {remaining[0], remaining[i], remaining[i + 1]});
       return out;
     }
   }
@@ -171,9 +172,8 @@ std::shared_ptr<Mesh> MeshBuilder::Box(Vector3 size) {
   const struct {
     Vector3 n, u, v;
   } faces[6] = {
-      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-      {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
   };
   for (const auto& f : faces) {
     const Vector3 c = f.n * h, u = f.u * h, v = f.v * h;
@@ -249,7 +249,8 @@ std::shared_ptr<Mesh> MeshBuilder::Cone(float bottomRadius, float topRadius, flo
     // Flat facet: horizontal outward, tilted up by the slope.
     const Vector3 out(std::cos(am), 0, std::sin(am));
     const Vector3 n = glm::normalize(out * height + Vector3(0, bottomRadius - topRadius, 0));
-    const float u0 = static_cast<float>(i) / static_cast<float>(s), u1 = static_cast<float>(i + 1) / static_cast<float>(s);
+    const float u0 = static_cast<float>(i) / static_cast<float>(s),
+                u1 = static_cast<float>(i + 1) / static_cast<float>(s);
     const Vector3 b0 = Ring(bottomRadius, a0, y0), b1 = Ring(bottomRadius, a1, y0);
     if (topRadius <= 0) {
       b.Triangle(b.Add(b0, n, {u0, 0}), b.Add(b1, n, {u1, 0}), b.Add({0, y1, 0}, n, {(u0 + u1) * 0.5f, 1}), n);
@@ -269,16 +270,16 @@ std::shared_ptr<Mesh> MeshBuilder::Wedge(Vector3 size) {
   // Bottom, back wall and slope.
   b.QuadFace({-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {0, -1, 0});
   b.QuadFace({-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {0, 0, -1});
-  const Vector3 slope = glm::length(Vector2(size.y, size.z)) > 0
-                            ? glm::normalize(Vector3(0, size.z, size.y))
-                            : Vector3(0, 1, 0);
+  const Vector3 slope =
+      glm::length(Vector2(size.y, size.z)) > 0 ? glm::normalize(Vector3(0, size.z, size.y)) : Vector3(0, 1, 0);
   b.QuadFace({-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, slope, {0, 1}, {1, 1}, {1, 0},
              {0, 0});
   // The two triangular sides.
   for (float side : {-1.0f, 1.0f}) {
     const Vector3 n(side, 0, 0);
     const float x = side * h.x;
-    b.Triangle(b.Add({x, -h.y, -h.z}, n, {0, 0}), b.Add({x, h.y, -h.z}, n, {0, 1}), b.Add({x, -h.y, h.z}, n, {1, 0}), n);
+    b.Triangle(b.Add({x, -h.y, -h.z}, n, {0, 0}), b.Add({x, h.y, -h.z}, n, {0, 1}), b.Add({x, -h.y, h.z}, n, {1, 0}),
+               n);
   }
   return b.Finish("Wedge");
 }
@@ -292,7 +293,8 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
     for (int i = 0; i <= s; ++i) {
       const float lon = kTau * static_cast<float>(i) / static_cast<float>(s);
       const Vector3 n(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
-      b.Add(n * radius, n, {static_cast<float>(i) / static_cast<float>(s), static_cast<float>(j) / static_cast<float>(r)});
+      b.Add(n * radius, n,
+            {static_cast<float>(i) / static_cast<float>(s), static_cast<float>(j) / static_cast<float>(r)});
     }
   }
   const int row = s + 1;
@@ -342,7 +344,8 @@ std::shared_ptr<Mesh> MeshBuilder::Extrude(const std::vector<Vector2>& outline, 
     const Vector3 n(0, y == y1 ? 1.0f : -1.0f, 0);
     const int first = static_cast<int>(b.positions.size());
     for (const Vector2& v : p) b.Add({v.x, y, v.y}, n, (v - lo) / span);
-    for (size_t i = 0; i + 2 < caps.size(); i += 3) b.Triangle(first + caps[i], first + caps[i + 1], first + caps[i + 2], n);
+    for (size_t i = 0; i + 2 < caps.size(); i += 3)
+      b.Triangle(first + caps[i], first + caps[i + 1], first + caps[i + 2], n);
     if (height == 0) break;  // a flat outline: one face
   }
   if (height > 0) {

@@ -17,8 +17,8 @@ class NullRenderer : public Renderer {
  public:
   // One mesh drawn by a camera.
   struct DrawRecord {
-    std::string object;    // the object's name ("" for contributed items)
-    std::string material;  // the material's name
+    std::string object;                         // the object's name ("" for contributed items)
+    std::string material;                       // the material's name
     const Material* materialPointer = nullptr;  // for telling shared from own copies; do not follow
     ShaderKind shader = ShaderKind::Lit;
     float viewDepth = 0.0f;

@@ -46,7 +46,7 @@ class ParticleEmitter : public RendererComponent {
   bool emit = true;
   float emissionRate = 10.0f;  // particles per second while emitting
   std::vector<Burst> bursts;
-  int maxParticles = 1000;     // emission stops while this many are alive
+  int maxParticles = 1000;  // emission stops while this many are alive
   // Each particle draws its lifetime and start size from between these bounds.
   float minLifetime = 1.0f, maxLifetime = 1.0f;
   float minSize = 0.5f, maxSize = 0.5f;

@@ -73,15 +73,15 @@ void ParticleSystem::Animate() {
     emitter = ref.Get();
     if (!emitter) continue;
     emitter->RemoveDead();
-    if (emitter->ShouldAutodestruct() && !emitter->gameObject().IsDestroyRequested())
-      Destroy(&emitter->gameObject());
+    if (emitter->ShouldAutodestruct() && !emitter->gameObject().IsDestroyRequested()) Destroy(&emitter->gameObject());
   }
 }
 
 void ParticleSystem::Collide(ParticleEmitter& start) {
   if (!query_) {
     if (!warnedNoQuery_)
-      Debug::LogWarning("ParticleSystem: '" + start.name() + "' collides, but no overlap query was given; "
+      Debug::LogWarning("ParticleSystem: '" + start.name() +
+                        "' collides, but no overlap query was given; "
                         "particles touch nothing");
     warnedNoQuery_ = true;
     return;

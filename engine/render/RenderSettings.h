@@ -15,7 +15,7 @@ class RenderSettings {
  public:
   static std::shared_ptr<Material> skybox();
   static void setSkybox(std::shared_ptr<Material> material);  // null: cameras clear with their colour
-  static Color ambientLight();  // default (0.4, 0.4, 0.4)
+  static Color ambientLight();                                // default (0.4, 0.4, 0.4)
   static void setAmbientLight(Color c);
   // Kept for the game's settings; the renderer draws no fog.
   static bool fog();

@@ -96,11 +96,20 @@ bool RendererComponent::SetAnimatedFloat(const std::string& property, float valu
     Material& m = *material();
     Vector2 scale = m.GetTextureScale(texture), offset = m.GetTextureOffset(texture);
     switch (part) {
-      case 'x': scale.x = value; break;
-      case 'y': scale.y = value; break;
-      case 'z': offset.x = value; break;
-      case 'w': offset.y = value; break;
-      default: return false;
+      case 'x':
+        scale.x = value;
+        break;
+      case 'y':
+        scale.y = value;
+        break;
+      case 'z':
+        offset.x = value;
+        break;
+      case 'w':
+        offset.y = value;
+        break;
+      default:
+        return false;
     }
     m.SetTextureScale(texture, scale);
     m.SetTextureOffset(texture, offset);
@@ -109,11 +118,20 @@ bool RendererComponent::SetAnimatedFloat(const std::string& property, float valu
   Material& m = *material();
   Color c = m.GetColor(name);
   switch (part) {
-    case 'r': c.r = value; break;
-    case 'g': c.g = value; break;
-    case 'b': c.b = value; break;
-    case 'a': c.a = value; break;
-    default: return false;
+    case 'r':
+      c.r = value;
+      break;
+    case 'g':
+      c.g = value;
+      break;
+    case 'b':
+      c.b = value;
+      break;
+    case 'a':
+      c.a = value;
+      break;
+    default:
+      return false;
   }
   m.SetColor(name, c);
   return true;

@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/core/AnimatedProperties.h"
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/core/AnimatedProperties.h"
 
+#include "engine/core/Bounds.h"  // one box type for the whole engine
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Bounds.h"  // one box type for the whole engine
 #include "engine/render/Material.h"
 
 namespace engine {

@@ -8,8 +8,7 @@
 namespace engine {
 
 bool Screenshot::WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height) {
-  if (width <= 0 || height <= 0 ||
-      rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     Debug::LogError("WritePng '" + path + "': " + std::to_string(rgba.size()) + " bytes do not make a " +
                     std::to_string(width) + "x" + std::to_string(height) + " RGBA picture");
     return false;

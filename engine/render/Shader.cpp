@@ -30,22 +30,30 @@ ShaderKind Shader::Find(const std::string& name) {
 
 const char* Shader::Name(ShaderKind kind) {
   switch (kind) {
-    case ShaderKind::Unlit: return "Unlit";
-    case ShaderKind::Lit: return "Lit";
-    case ShaderKind::Transparent: return "Transparent";
-    case ShaderKind::Additive: return "Additive";
-    case ShaderKind::Skybox: return "Skybox";
+    case ShaderKind::Unlit:
+      return "Unlit";
+    case ShaderKind::Lit:
+      return "Lit";
+    case ShaderKind::Transparent:
+      return "Transparent";
+    case ShaderKind::Additive:
+      return "Additive";
+    case ShaderKind::Skybox:
+      return "Skybox";
   }
   return "Lit";
 }
 
 int Shader::DefaultRenderQueue(ShaderKind kind) {
   switch (kind) {
-    case ShaderKind::Skybox: return 1000;
+    case ShaderKind::Skybox:
+      return 1000;
     case ShaderKind::Transparent:
-    case ShaderKind::Additive: return 3000;
+    case ShaderKind::Additive:
+      return 3000;
     case ShaderKind::Unlit:
-    case ShaderKind::Lit: return 2000;
+    case ShaderKind::Lit:
+      return 2000;
   }
   return 2000;
 }

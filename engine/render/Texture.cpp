@@ -80,9 +80,8 @@ void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
     if (!warnedOutOfRange_) {
       warnedOutOfRange_ = true;
-      Debug::LogWarning("Texture '" + name_ + "': SetPixel(" + std::to_string(x) + ", " +
-                        std::to_string(y) + ") outside " + std::to_string(width_) + "x" +
-                        std::to_string(height_) + ", ignored");
+      Debug::LogWarning("Texture '" + name_ + "': SetPixel(" + std::to_string(x) + ", " + std::to_string(y) +
+                        ") outside " + std::to_string(width_) + "x" + std::to_string(height_) + ", ignored");
     }
     return;
   }

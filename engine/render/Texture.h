@@ -25,7 +25,10 @@ class Texture {
   void SetPixel(int x, int y, Color c);  // y from the top row
   Color GetPixel(int x, int y) const;
   const std::vector<uint8_t>& pixels() const { return pixels_; }
-  std::vector<uint8_t>& mutablePixels() { MarkDirty(); return pixels_; }
+  std::vector<uint8_t>& mutablePixels() {
+    MarkDirty();
+    return pixels_;
+  }
   void MarkDirty() { ++version_; }
   uint64_t version() const { return version_; }
   // Filtering: nearest for pixel art and bitmap fonts, linear otherwise.

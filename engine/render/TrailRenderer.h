@@ -12,9 +12,9 @@ namespace engine {
 // shows the recent path when switched on again.
 class TrailRenderer : public RendererComponent {
  public:
-  float time = 0.5f;               // seconds a point lives
-  float startWidth = 1.0f;         // at the object
-  float endWidth = 0.0f;           // at the oldest point
+  float time = 0.5f;        // seconds a point lives
+  float startWidth = 1.0f;  // at the object
+  float endWidth = 0.0f;    // at the oldest point
   Color startColor = Color::White();
   Color endColor = Color(1, 1, 1, 0);
   float minVertexDistance = 0.1f;  // a new point once the object moved this far

@@ -85,8 +85,8 @@ bool IsInputEvent(Uint32 type) {
 std::unique_ptr<Window> Window::Create(const WindowOptions& requested) {
   WindowOptions options = requested;
   if (options.width <= 0 || options.height <= 0 || options.width > kMaxSide || options.height > kMaxSide) {
-    Debug::LogError("Window: bad size " + std::to_string(options.width) + "x" +
-                    std::to_string(options.height) + ", using 540x960");
+    Debug::LogError("Window: bad size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                    ", using 540x960");
     options.width = 540;
     options.height = 960;
   }
@@ -156,8 +156,8 @@ bool Window::CreateSdl(const WindowOptions& options, const char* driver, bool hi
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, flags);
   if (window_) glContext_ = SDL_GL_CreateContext(window_);
   if (!window_ || !glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) {
     Debug::LogWarning(std::string("Window: no GL ES 3.0 context with the ") + what +
@@ -200,10 +200,28 @@ bool Window::CreateEgl(const WindowOptions& options) {
     return false;
   };
   if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("cannot bind OpenGL ES");
-  const EGLint pbufferConfig[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                  EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
-  const EGLint anyConfig[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0,
-                              EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+  const EGLint pbufferConfig[] = {EGL_RENDERABLE_TYPE,
+                                  EGL_OPENGL_ES3_BIT,
+                                  EGL_SURFACE_TYPE,
+                                  EGL_PBUFFER_BIT,
+                                  EGL_RED_SIZE,
+                                  8,
+                                  EGL_GREEN_SIZE,
+                                  8,
+                                  EGL_BLUE_SIZE,
+                                  8,
+                                  EGL_NONE};
+  const EGLint anyConfig[] = {EGL_RENDERABLE_TYPE,
+                              EGL_OPENGL_ES3_BIT,
+                              EGL_SURFACE_TYPE,
+                              0,
+                              EGL_RED_SIZE,
+                              8,
+                              EGL_GREEN_SIZE,
+                              8,
+                              EGL_BLUE_SIZE,
+                              8,
+                              EGL_NONE};
   EGLConfig config = nullptr;
   EGLint count = 0;
   bool pbuffer = eglChooseConfig(display, pbufferConfig, &config, 1, &count) && count > 0;

@@ -13,15 +13,32 @@ namespace engine {
 Vector2 UIAnchor::ViewportPoint() const {
   Vector2 p(0.5f, 0.5f);
   switch (side) {
-    case Side::Center: break;
-    case Side::TopLeft: p = {0, 1}; break;
-    case Side::Top: p = {0.5f, 1}; break;
-    case Side::TopRight: p = {1, 1}; break;
-    case Side::Left: p = {0, 0.5f}; break;
-    case Side::Right: p = {1, 0.5f}; break;
-    case Side::BottomLeft: p = {0, 0}; break;
-    case Side::Bottom: p = {0.5f, 0}; break;
-    case Side::BottomRight: p = {1, 0}; break;
+    case Side::Center:
+      break;
+    case Side::TopLeft:
+      p = {0, 1};
+      break;
+    case Side::Top:
+      p = {0.5f, 1};
+      break;
+    case Side::TopRight:
+      p = {1, 1};
+      break;
+    case Side::Left:
+      p = {0, 0.5f};
+      break;
+    case Side::Right:
+      p = {1, 0.5f};
+      break;
+    case Side::BottomLeft:
+      p = {0, 0};
+      break;
+    case Side::Bottom:
+      p = {0.5f, 0};
+      break;
+    case Side::BottomRight:
+      p = {1, 0};
+      break;
   }
   return p + relativeOffset;
 }

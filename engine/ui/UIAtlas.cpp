@@ -19,8 +19,8 @@ void UIAtlas::setSpriteMaterial(std::shared_ptr<Material> material) {
 const Texture* UIAtlas::texture() const { return material_ ? material_->mainTexture().get() : nullptr; }
 
 void UIAtlas::AddSprite(const std::string& name, Rect outer) {
-  const bool finite = std::isfinite(outer.x) && std::isfinite(outer.y) && std::isfinite(outer.width) &&
-                      std::isfinite(outer.height);
+  const bool finite =
+      std::isfinite(outer.x) && std::isfinite(outer.y) && std::isfinite(outer.width) && std::isfinite(outer.height);
   if (!finite || outer.width < 0 || outer.height < 0) {
     Debug::LogError("UIAtlas '" + name_ + "': sprite '" + name + "' has a bad rectangle; skipped");
     return;

@@ -57,7 +57,8 @@ std::vector<UICamera*> UICamera::AllByDepth() {
     if (cam && cam->isActiveAndEnabled()) out.push_back(c);
   }
   // The registry is in creation order already; a stable sort keeps it for equal depths.
-  std::stable_sort(out.begin(), out.end(), [](const UICamera* a, const UICamera* b) { return a->depth() < b->depth(); });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const UICamera* a, const UICamera* b) { return a->depth() < b->depth(); });
   return out;
 }
 

@@ -33,8 +33,8 @@ const UIAtlas::Sprite* UISprite::GetAtlasSprite() const {
   // No name yet is a widget still being set up, not a fault.
   if (!s && !spriteName_.empty() && reportedName_ != spriteName_) {
     reportedName_ = spriteName_;
-    Debug::LogError("UISprite '" + name() + "': sprite '" + spriteName_ + "' is not in atlas '" +
-                    atlas_->name() + "'; drawing nothing");
+    Debug::LogError("UISprite '" + name() + "': sprite '" + spriteName_ + "' is not in atlas '" + atlas_->name() +
+                    "'; drawing nothing");
   }
   return s;
 }

@@ -98,15 +98,13 @@ void Draw::DrawTexCoords(float x, float y, float w, float h, const engine::Textu
   DrawTexCoords(engine::Rect(x, y, w, h), texture, engine::Rect(ux, vy, uw, vh));
 }
 
-void Draw::DrawTexCoords(float x, float y, float w, float h, const engine::Texture* texture,
-                         engine::Rect texCoords) {
+void Draw::DrawTexCoords(float x, float y, float w, float h, const engine::Texture* texture, engine::Rect texCoords) {
   DrawTexCoords(engine::Rect(x, y, w, h), texture, texCoords);
 }
 
 void Draw::DrawTexCoords(engine::Rect rect, const engine::Texture* texture, engine::Rect texCoords) {
   // Callers give y from the top; the engine addresses textures from the bottom.
-  const engine::Rect flipped(texCoords.x, 1.0f - texCoords.y - texCoords.height, texCoords.width,
-                             texCoords.height);
+  const engine::Rect flipped(texCoords.x, 1.0f - texCoords.y - texCoords.height, texCoords.width, texCoords.height);
   engine::GUI::DrawTextureWithTexCoords(rect, texture, flipped);
 }
 

@@ -27,17 +27,15 @@ class Draw {
   static void DrawTexColor(float x, float y, float w, float h, const engine::Texture* texture, float a);
   static void DrawTexColor(engine::Rect rect, const engine::Texture* texture, float a);
   // Part of a texture in 0..1 coordinates with y measured from the top.
-  static void DrawTexCoords(float x, float y, float w, float h, const engine::Texture* texture, float ux,
-                            float vy, float uw, float vh);
-  static void DrawTexCoords(float x, float y, float w, float h, const engine::Texture* texture,
-                            engine::Rect texCoords);
+  static void DrawTexCoords(float x, float y, float w, float h, const engine::Texture* texture, float ux, float vy,
+                            float uw, float vh);
+  static void DrawTexCoords(float x, float y, float w, float h, const engine::Texture* texture, engine::Rect texCoords);
   static void DrawTexCoords(engine::Rect rect, const engine::Texture* texture, engine::Rect texCoords);
 
   static void DrawText(float x, float y, float w, float h, const std::string& text);
   static void DrawText(engine::Rect rect, const std::string& text);
   // With the skin's style of that name; skipped (and logged) when no skin is set.
-  static void DrawText(float x, float y, float w, float h, const std::string& text,
-                       const std::string& labelStyle);
+  static void DrawText(float x, float y, float w, float h, const std::string& text, const std::string& labelStyle);
   static void DrawText(engine::Rect rect, const std::string& text, const std::string& labelStyle);
 
   // Bitmap-font text, one 20 x 20 cell per character, left to right.

@@ -1,8 +1,8 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Debug.h"
@@ -82,9 +82,8 @@ constexpr const char* kSkyBoxFace = "_DownTex";
 // Colony materials: tinted in the blue variant, set back to grey in it, and all of them.
 constexpr const char* kColonyMaterialFolder = "True/Colony3/Materials/";
 constexpr std::array<const char*, 4> colony_obj_name = {"garasu", "garasu_02", "colony_mae", "colony_out_naibu"};
-constexpr std::array<const char*, 5> colony_obj_reset_name = {"Colony01_kukaku_1", "Colony01_kukaku_2",
-                                                              "Colony01_kukaku_3", "Colony01_kukaku_4",
-                                                              "Colony01_kukaku_5"};
+constexpr std::array<const char*, 5> colony_obj_reset_name = {
+    "Colony01_kukaku_1", "Colony01_kukaku_2", "Colony01_kukaku_3", "Colony01_kukaku_4", "Colony01_kukaku_5"};
 constexpr std::array<const char*, 9> colony_obj_all_name = {
     colony_obj_name[0],       colony_obj_name[1],       colony_obj_name[2],
     colony_obj_name[3],       colony_obj_reset_name[0], colony_obj_reset_name[1],
@@ -547,16 +546,36 @@ void GameManager::SetEvent(int event) {
   SetStageNumber(STAGE_NUMBER::STAGE_1);
   using Mission = EventBase::EVENT_MISSION;
   switch (event) {
-    case Mission::EVENT_08: hub.eventClass = std::make_unique<Event08>(); break;
-    case Mission::EVENT_05: hub.eventClass = std::make_unique<Event05>(); break;
-    case Mission::EVENT_02: hub.eventClass = std::make_unique<Event02>(); break;
-    case Mission::EVENT_03: hub.eventClass = std::make_unique<Event03>(); break;
-    case Mission::EVENT_09: hub.eventClass = std::make_unique<Event09>(); break;
-    case Mission::EVENT_10: hub.eventClass = std::make_unique<Event10>(); break;
-    case Mission::EVENT_06: hub.eventClass = std::make_unique<Event06>(); break;
-    case Mission::EVENT_04: hub.eventClass = std::make_unique<Event04>(); break;
-    case Mission::EVENT_07: hub.eventClass = std::make_unique<Event07>(); break;
-    default: hub.eventClass = std::make_unique<Event01>(); break;
+    case Mission::EVENT_08:
+      hub.eventClass = std::make_unique<Event08>();
+      break;
+    case Mission::EVENT_05:
+      hub.eventClass = std::make_unique<Event05>();
+      break;
+    case Mission::EVENT_02:
+      hub.eventClass = std::make_unique<Event02>();
+      break;
+    case Mission::EVENT_03:
+      hub.eventClass = std::make_unique<Event03>();
+      break;
+    case Mission::EVENT_09:
+      hub.eventClass = std::make_unique<Event09>();
+      break;
+    case Mission::EVENT_10:
+      hub.eventClass = std::make_unique<Event10>();
+      break;
+    case Mission::EVENT_06:
+      hub.eventClass = std::make_unique<Event06>();
+      break;
+    case Mission::EVENT_04:
+      hub.eventClass = std::make_unique<Event04>();
+      break;
+    case Mission::EVENT_07:
+      hub.eventClass = std::make_unique<Event07>();
+      break;
+    default:
+      hub.eventClass = std::make_unique<Event01>();
+      break;
   }
 }
 
@@ -772,8 +791,8 @@ void GameManager::ChangeSkyBox(int change) {
 void GameManager::ChangeColonyColor() {
   hub.colMaterial.clear();
   const int stage = hub.nowStageNumber;
-  const int kind = stage >= STAGE_NUMBER::STAGE_1 && stage <= STAGE_NUMBER::STAGE_8 ? colonyKindByStage[stage - 1]
-                                                                                     : kColonyKindGrey;
+  const int kind =
+      stage >= STAGE_NUMBER::STAGE_1 && stage <= STAGE_NUMBER::STAGE_8 ? colonyKindByStage[stage - 1] : kColonyKindGrey;
   switch (kind) {
     case kColonyKindRed:
       TintColony(colony_obj_all_name, kColonyRed);
@@ -842,8 +861,8 @@ void GameManager::Save() {
     }
     // Bit d of a word: the event was cleared at difficulty d.
     for (int level = 0; level < kLevels; ++level) {
-      const int cleared =
-          static_cast<int>(std::count_if(words.begin(), words.end(), [level](int word) { return (word >> level) & 1; }));
+      const int cleared = static_cast<int>(
+          std::count_if(words.begin(), words.end(), [level](int word) { return (word >> level) & 1; }));
       data->Set(Key::STATUS_0_EVENT + level, cleared);
     }
   }

@@ -33,8 +33,19 @@ class GameManager {
   };
   struct STAGE_NUMBER {
     enum : int {
-      STAGE_LOOP, STAGE_1, STAGE_2, STAGE_3, STAGE_4, STAGE_5, STAGE_6, STAGE_7, STAGE_8,
-      EX_STAGE_9, EX_STAGE_10, EX_STAGE_11, MAX
+      STAGE_LOOP,
+      STAGE_1,
+      STAGE_2,
+      STAGE_3,
+      STAGE_4,
+      STAGE_5,
+      STAGE_6,
+      STAGE_7,
+      STAGE_8,
+      EX_STAGE_9,
+      EX_STAGE_10,
+      EX_STAGE_11,
+      MAX
     };
   };
 

@@ -133,9 +133,7 @@ engine::Vector2 MyInput::GetTouchAjustPos(int i) {
   return engine::Vector2(p.x, static_cast<float>(engine::Screen::height()) - p.y);
 }
 
-bool MyInput::GetTouchBegan(int i) {
-  return PresentTouch(i) && touchData[i]->touch.phase == engine::TouchPhase::Began;
-}
+bool MyInput::GetTouchBegan(int i) { return PresentTouch(i) && touchData[i]->touch.phase == engine::TouchPhase::Began; }
 
 bool MyInput::GetTouchRelease(int i) {
   return PresentTouch(i) && touchData[i]->touch.phase == engine::TouchPhase::Ended;

@@ -18,8 +18,15 @@ class MyInput {
   static constexpr float DOUBLE_CLICK_TIME = 0.4f;
   static constexpr int MOUSE_BUTTONS = 3;
 
-  enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight,
-                                 FaceUp, FaceDown };
+  enum class DeviceOrientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    FaceUp,
+    FaceDown
+  };
 
   static void InitInput();
   static void Update();

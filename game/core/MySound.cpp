@@ -22,7 +22,8 @@ void MySound::Awake() {
                               std::to_string(MAX) + " expected");
   sSounds = sounds;
   sRefAudio = gameObject().GetComponent<engine::AudioSource>();
-  if (!sRefAudio) engine::Debug::LogWarning("MySound: the sound object has no audio source; only free-standing sounds play");
+  if (!sRefAudio)
+    engine::Debug::LogWarning("MySound: the sound object has no audio source; only free-standing sounds play");
   sVolume = 0.5f;
   rockTimes.fill(0.0f);
 }

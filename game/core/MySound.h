@@ -17,11 +17,33 @@ class MySound : public engine::Behaviour {
  public:
   // Fixed underlying types, so an id computed as a number stays a value Play can reject.
   enum SOUND_LIST : int {
-    NO_SOUND, BGM_01, BGM_02, JINGLE_START, JINGLE_CLEAR, JINGLE_GAME_OVER, SE_EXPLOSION_ZAKO,
-    SE_EXPLOSION_BOSS, SE_EXPLOSION_BOSS_CHILD, SE_EXPLOSION_BOSS_JIKI, SE_HIT_VALCAN, SE_HIT_LASER,
-    SE_HIT_LAUNCHAR, SE_SHOT_VULCAN_MIN, SE_SHOT_VULCAN_MAX, SE_SHOT_LASER_MIN, SE_SHOT_LASER_MAX,
-    SE_SHOT_LAUNCHAR_MIN, SE_SHOT_LAUNCHAR_MAX, SE_POWER_UP, SE_CHANGE, SE_UNION, SE_DECIDE, SE_CANCEL,
-    SE_SELECT, SE_BOOST, MAX
+    NO_SOUND,
+    BGM_01,
+    BGM_02,
+    JINGLE_START,
+    JINGLE_CLEAR,
+    JINGLE_GAME_OVER,
+    SE_EXPLOSION_ZAKO,
+    SE_EXPLOSION_BOSS,
+    SE_EXPLOSION_BOSS_CHILD,
+    SE_EXPLOSION_BOSS_JIKI,
+    SE_HIT_VALCAN,
+    SE_HIT_LASER,
+    SE_HIT_LAUNCHAR,
+    SE_SHOT_VULCAN_MIN,
+    SE_SHOT_VULCAN_MAX,
+    SE_SHOT_LASER_MIN,
+    SE_SHOT_LASER_MAX,
+    SE_SHOT_LAUNCHAR_MIN,
+    SE_SHOT_LAUNCHAR_MAX,
+    SE_POWER_UP,
+    SE_CHANGE,
+    SE_UNION,
+    SE_DECIDE,
+    SE_CANCEL,
+    SE_SELECT,
+    SE_BOOST,
+    MAX
   };
   // ONCE: a one-shot on the shared source. LOOP: the source's own clip (the music).
   // CREATE_ONCE: a free-standing one-shot at the world origin.

@@ -77,14 +77,29 @@ void Result::RegisterScore(int level, int score) {
 void Result::Update() {
   if (!updateFlag) return;
   switch (state) {
-    case Sequence::WAIT: UpdateWait(); break;
-    case Sequence::INIT: UpdateInit(); break;
-    case Sequence::UPDATE_NEXT_STAGE: UpdateNextStage(); break;
-    case Sequence::PURCHASE_NEXT_STAGE: UpdatePurchaseNextStage(); break;
-    case Sequence::EQUIP: UpdateEquip(); break;
-    case Sequence::EFFECT: UpdateEffect(); break;
-    case Sequence::CHANGE_SCENE: UpdateChangeScene(); break;
-    default: break;
+    case Sequence::WAIT:
+      UpdateWait();
+      break;
+    case Sequence::INIT:
+      UpdateInit();
+      break;
+    case Sequence::UPDATE_NEXT_STAGE:
+      UpdateNextStage();
+      break;
+    case Sequence::PURCHASE_NEXT_STAGE:
+      UpdatePurchaseNextStage();
+      break;
+    case Sequence::EQUIP:
+      UpdateEquip();
+      break;
+    case Sequence::EFFECT:
+      UpdateEffect();
+      break;
+    case Sequence::CHANGE_SCENE:
+      UpdateChangeScene();
+      break;
+    default:
+      break;
   }
 }
 
@@ -166,7 +181,8 @@ bool Result::FlyOff() {
       continue;
     }
     const auto& children = shipObject->transform().children();
-    if (!children.empty() && !children.front()->gameObject().activeSelf()) children.front()->gameObject().SetActive(true);
+    if (!children.empty() && !children.front()->gameObject().activeSelf())
+      children.front()->gameObject().SetActive(true);
     nowSpeed += addSpeed;
     shipObject->transform().Translate(engine::Vector3(0, 0, nowSpeed * EFFECT_STEP), true);
     if (!Hit::HitScreenOutObject(shipObject->transform().position())) allOut = false;

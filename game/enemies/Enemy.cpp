@@ -318,7 +318,8 @@ void Enemy::CreateSlipAttack() {
   const float speed = BulletSpeed(shotVelocity);
   const engine::Vector3 at = Position();
   for (int i = 0; i < n; ++i) {
-    engine::Vector3 v = AngleVector(playerAngle + 5.0f + 360.0f / static_cast<float>(n) * static_cast<float>(i)) * speed;
+    engine::Vector3 v =
+        AngleVector(playerAngle + 5.0f + 360.0f / static_cast<float>(n) * static_cast<float>(i)) * speed;
     v.y = at.y;
     if (!Launch(FirstShot(attackPrefab), at, v)) return;
   }

@@ -37,9 +37,25 @@ class Enemy : public EnemyParameter {
   };
   struct MOVE_PATTERN {
     enum : int {
-      LINEAR, LINEAR_SPEED_00, LINEAR_SPEED_01, LINEAR_SPECIAL_00, LINEAR_NO_AJUST, LINEAR_LOOP, CIRCLE,
-      CIRCLE_LOOP, SIN, COS_LOOP, COS_LOOP_VER_2, REFLECTION, FANNEL, FORMATION, TARGET, SPLINE, SPLINE_LOOP,
-      BOSS, MAX
+      LINEAR,
+      LINEAR_SPEED_00,
+      LINEAR_SPEED_01,
+      LINEAR_SPECIAL_00,
+      LINEAR_NO_AJUST,
+      LINEAR_LOOP,
+      CIRCLE,
+      CIRCLE_LOOP,
+      SIN,
+      COS_LOOP,
+      COS_LOOP_VER_2,
+      REFLECTION,
+      FANNEL,
+      FORMATION,
+      TARGET,
+      SPLINE,
+      SPLINE_LOOP,
+      BOSS,
+      MAX
     };
   };
 

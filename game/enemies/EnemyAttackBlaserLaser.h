@@ -32,7 +32,7 @@ class EnemyAttackBlaserLaser : public EnemyAttackBase {
   engine::Ref<engine::ParticleEmitter> refParticleAnimator;
   engine::Ref<engine::ParticleEmitter> refParticleEmitter;
   engine::Vector3 beforePosition{0, 0, 0};
-  int state = 0;  // 0 active, 1 ending
+  int state = 0;                                       // 0 active, 1 ending
   engine::Ref<engine::GameObject> refParentTransform;  // the mount's object
   float angle = 0.0f;
   engine::Vector3 forward{0, 0, -1};

@@ -28,7 +28,8 @@ void EnemyAttackShotGun::Update() {
   }
   if (!attackPrefab) {
     if (!reportedNoPrefab_)
-      engine::Debug::LogWarning("EnemyAttackShotGun: " + gameObject().name + " has no bullet template; it fires nothing");
+      engine::Debug::LogWarning("EnemyAttackShotGun: " + gameObject().name +
+                                " has no bullet template; it fires nothing");
     reportedNoPrefab_ = true;
     engine::Destroy(&gameObject());
     return;
@@ -39,7 +40,8 @@ void EnemyAttackShotGun::Update() {
   const float a = angle * deg2Rad;
   const engine::Vector3 direction(MyMath::t_Cos(a), 0.0f, MyMath::t_Sin(a));
   --createNum;
-  engine::GameObject* bullet = engine::Instantiate(*attackPrefab, refTransform->position(), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* bullet =
+      engine::Instantiate(*attackPrefab, refTransform->position(), engine::Quaternion(1, 0, 0, 0));
   if (!bullet) return;
   if (auto* body = bullet->GetComponent<engine::Rigidbody>()) body->velocity = direction * speed;
 }

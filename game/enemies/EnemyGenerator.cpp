@@ -40,53 +40,83 @@
 namespace game {
 
 const std::array<int, EnemyGenerator::ENEMY_PATTERN::PATTERN_MAX> EnemyGenerator::kEnemyTypeTable = {
-    2, 6, 0, 0, 2, 6, 7, 1, 1, 4, 3, 4, 3, 5, 9, 8, 8,  // small-enemy formations
-    11, 11, 13, 13, 15,                                 // mid-bosses
-    23, 16, 17, 18, 19, 20, 21, 22};                    // bosses
+    2,  6,  0,  0,  2,  6,  7,  1, 1, 4, 3, 4, 3, 5, 9, 8, 8,  // small-enemy formations
+    11, 11, 13, 13, 15,                                        // mid-bosses
+    23, 16, 17, 18, 19, 20, 21, 22};                           // bosses
 
 namespace {
 constexpr const char* kTemplateNames[EnemyGenerator::ENEMY_TYPE::MAX] = {
-    "enemy_b", "enemy_c", "enemy_d", "enemy_e", "enemy_f", "enemy_g", "enemy_h", "enemy_i", "enemy_j",
-    "enemy_k", "enemy_goast_j",
-    "middle_boss_01", "", "middle_boss_02", "", "middle_boss_03",
-    "boss_01", "boss_02", "boss_03", "boss_04", "boss_05", "boss_06", "boss_07", "boss_08"};
+    "enemy_b", "enemy_c", "enemy_d",       "enemy_e",        "enemy_f", "enemy_g",        "enemy_h", "enemy_i",
+    "enemy_j", "enemy_k", "enemy_goast_j", "middle_boss_01", "",        "middle_boss_02", "",        "middle_boss_03",
+    "boss_01", "boss_02", "boss_03",       "boss_04",        "boss_05", "boss_06",        "boss_07", "boss_08"};
 
 // The boss rush: the bosses of stages 1 to 8 in turn.
 constexpr int kBossRushPatterns[EnemyGenerator::TABLE_MAX_STAGE_08] = {23, 24, 25, 26, 27, 28, 29, 22};
 
 std::unique_ptr<EnemyGroup> MakeFormation(int pattern) {
   switch (pattern) {
-    case 0: return std::make_unique<EnemyGroup00>();
-    case 1: return std::make_unique<EnemyGroup01>();
-    case 2: return std::make_unique<EnemyGroup02>();
-    case 3: return std::make_unique<EnemyGroup03>();
-    case 4: return std::make_unique<EnemyGroup04>();
-    case 5: return std::make_unique<EnemyGroup05>();
-    case 6: return std::make_unique<EnemyGroup06>();
-    case 7: return std::make_unique<EnemyGroup07>();
-    case 8: return std::make_unique<EnemyGroup08>();
-    case 9: return std::make_unique<EnemyGroup09>();
-    case 10: return std::make_unique<EnemyGroup10>();
-    case 11: return std::make_unique<EnemyGroup11>();
-    case 12: return std::make_unique<EnemyGroup12>();
-    case 13: return std::make_unique<EnemyGroup13>();
-    case 14: return std::make_unique<EnemyGroup14>();
-    case 15: return std::make_unique<EnemyGroup15>();
-    case 16: return std::make_unique<EnemyGroup16>();
-    case 17: return std::make_unique<EnemyGroupMiddle00>();
-    case 18: return std::make_unique<EnemyGroupMiddle01>();
-    case 19: return std::make_unique<EnemyGroupMiddle02>();
-    case 20: return std::make_unique<EnemyGroupMiddle03>();
-    case 21: return std::make_unique<EnemyGroupMiddle04>();
-    case 22: return std::make_unique<EnemyGroupBoss07>();
-    case 23: return std::make_unique<EnemyGroupBoss01>();
-    case 24: return std::make_unique<EnemyGroupBoss06>();
-    case 25: return std::make_unique<EnemyGroupBoss03>();
-    case 26: return std::make_unique<EnemyGroupBoss04>();
-    case 27: return std::make_unique<EnemyGroupBoss05>();
-    case 28: return std::make_unique<EnemyGroupBoss00>();
-    case 29: return std::make_unique<EnemyGroupBoss01>();
-    default: return nullptr;
+    case 0:
+      return std::make_unique<EnemyGroup00>();
+    case 1:
+      return std::make_unique<EnemyGroup01>();
+    case 2:
+      return std::make_unique<EnemyGroup02>();
+    case 3:
+      return std::make_unique<EnemyGroup03>();
+    case 4:
+      return std::make_unique<EnemyGroup04>();
+    case 5:
+      return std::make_unique<EnemyGroup05>();
+    case 6:
+      return std::make_unique<EnemyGroup06>();
+    case 7:
+      return std::make_unique<EnemyGroup07>();
+    case 8:
+      return std::make_unique<EnemyGroup08>();
+    case 9:
+      return std::make_unique<EnemyGroup09>();
+    case 10:
+      return std::make_unique<EnemyGroup10>();
+    case 11:
+      return std::make_unique<EnemyGroup11>();
+    case 12:
+      return std::make_unique<EnemyGroup12>();
+    case 13:
+      return std::make_unique<EnemyGroup13>();
+    case 14:
+      return std::make_unique<EnemyGroup14>();
+    case 15:
+      return std::make_unique<EnemyGroup15>();
+    case 16:
+      return std::make_unique<EnemyGroup16>();
+    case 17:
+      return std::make_unique<EnemyGroupMiddle00>();
+    case 18:
+      return std::make_unique<EnemyGroupMiddle01>();
+    case 19:
+      return std::make_unique<EnemyGroupMiddle02>();
+    case 20:
+      return std::make_unique<EnemyGroupMiddle03>();
+    case 21:
+      return std::make_unique<EnemyGroupMiddle04>();
+    case 22:
+      return std::make_unique<EnemyGroupBoss07>();
+    case 23:
+      return std::make_unique<EnemyGroupBoss01>();
+    case 24:
+      return std::make_unique<EnemyGroupBoss06>();
+    case 25:
+      return std::make_unique<EnemyGroupBoss03>();
+    case 26:
+      return std::make_unique<EnemyGroupBoss04>();
+    case 27:
+      return std::make_unique<EnemyGroupBoss05>();
+    case 28:
+      return std::make_unique<EnemyGroupBoss00>();
+    case 29:
+      return std::make_unique<EnemyGroupBoss01>();
+    default:
+      return nullptr;
   }
 }
 
@@ -199,19 +229,19 @@ void EnemyGenerator::BuildSchedule() {
   for (int pattern : ShuffleOrder(small))
     enemyTable.push_back({(shift + enemyTypeTable[static_cast<size_t>(pattern)]) % 10, pattern});
   if (stageNumber >= 1 && stageNumber <= 7)
-    enemyTable.push_back({(stageNumber - 1) % 8 + ENEMY_TYPE::BOSS_01, stageNumber % 8 + ENEMY_PATTERN::BOSS_PATTERN_00});
+    enemyTable.push_back(
+        {(stageNumber - 1) % 8 + ENEMY_TYPE::BOSS_01, stageNumber % 8 + ENEMY_PATTERN::BOSS_PATTERN_00});
   else
     enemyTable.push_back({ENEMY_TYPE::BOSS_08, ENEMY_PATTERN::BOSS_PATTERN_00});
 
   middleCounter = middleBeforeCounter = middleMax = MIDDLE_APPEAR_COUNT;
   std::vector<int> middles;
   for (int p = ENEMY_PATTERN::MIDDLE_PATTERN_00; p <= ENEMY_PATTERN::MIDDLE_PATTERN_04; ++p) middles.push_back(p);
-  for (int pattern : ShuffleOrder(middles)) enemyMiddleTable.push_back({enemyTypeTable[static_cast<size_t>(pattern)], pattern});
+  for (int pattern : ShuffleOrder(middles))
+    enemyMiddleTable.push_back({enemyTypeTable[static_cast<size_t>(pattern)], pattern});
 }
 
-void EnemyGenerator::EachStart() {
-  stopObject = engine::GameObject::Find(kStopperPath);
-}
+void EnemyGenerator::EachStart() { stopObject = engine::GameObject::Find(kStopperPath); }
 
 bool EnemyGenerator::TakeMiddleTurn() {
   if (stageNumber == stageNumber_08 || enemyMiddleTable.empty()) return false;
@@ -265,7 +295,8 @@ void EnemyGenerator::EachUpdate() {
 
   if (stageNumber != stageNumber_08) {
     const int deaths = GameManager::GetDeathEnemyCount();
-    if (enemyNumInGroup >= 0 && enemyNumInGroup == deaths - enemyDeathNum) GameManager::AddExperience(GameManager::EXP::ZAKO);
+    if (enemyNumInGroup >= 0 && enemyNumInGroup == deaths - enemyDeathNum)
+      GameManager::AddExperience(GameManager::EXP::ZAKO);
     enemyDeathNum = deaths;
     if (stopObject) {
       if (tableNumber >= tableMax - 1) tableNumber = 0;

@@ -70,7 +70,8 @@ void EnemyGroup::AllocateGroups(int groups) {
 void EnemyGroup::AllocateGroups(const std::vector<float>& appearTimes, const std::vector<size_t>& routeLengths) {
   AllocateGroups(static_cast<int>(appearTimes.size()));
   appearTime = appearTimes;
-  for (size_t i = 0; i < route.size() && i < routeLengths.size(); ++i) route[i].assign(routeLengths[i], engine::Vector3{0.0f});
+  for (size_t i = 0; i < route.size() && i < routeLengths.size(); ++i)
+    route[i].assign(routeLengths[i], engine::Vector3{0.0f});
 }
 
 int EnemyGroup::RandomExtra() { return engine::Random::Range(RANDOM_MIN, RANDOM_MAX); }
@@ -154,14 +155,17 @@ bool EnemyGroup::Update() {
 Enemy* EnemyGroup::CreateEnemy(int /*groupId*/) { return nullptr; }
 
 Enemy* EnemyGroup::Instantiate() {
-  if (enemyType < 0 || enemyType >= static_cast<int>(enemyPrefab.size()) || !enemyPrefab[static_cast<size_t>(enemyType)]) {
-    engine::Debug::LogWarning("EnemyGroup: no enemy template of type " + std::to_string(enemyType) + "; nothing spawned");
+  if (enemyType < 0 || enemyType >= static_cast<int>(enemyPrefab.size()) ||
+      !enemyPrefab[static_cast<size_t>(enemyType)]) {
+    engine::Debug::LogWarning("EnemyGroup: no enemy template of type " + std::to_string(enemyType) +
+                              "; nothing spawned");
     return nullptr;
   }
   engine::GameObject* object = engine::Instantiate(enemyPrefab[static_cast<size_t>(enemyType)]);
   Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr;
   if (!enemy) {
-    engine::Debug::LogWarning("EnemyGroup: enemy template of type " + std::to_string(enemyType) + " has no Enemy component");
+    engine::Debug::LogWarning("EnemyGroup: enemy template of type " + std::to_string(enemyType) +
+                              " has no Enemy component");
     if (object) engine::Destroy(object);
     return nullptr;
   }
@@ -172,7 +176,8 @@ void EnemyGroup::Register(Enemy* enemy) {
   if (!enemy) return;
   auto& table = GameManager::GetEnemyObjectArray();
   if (allNum < 0 || allNum >= static_cast<int>(table.size())) {
-    engine::Debug::LogWarning("EnemyGroup: live-enemy slot " + std::to_string(allNum) + " out of range; enemy not registered");
+    engine::Debug::LogWarning("EnemyGroup: live-enemy slot " + std::to_string(allNum) +
+                              " out of range; enemy not registered");
     return;
   }
   table[static_cast<size_t>(allNum)] = &enemy->gameObject();

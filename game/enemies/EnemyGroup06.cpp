@@ -20,7 +20,8 @@ void EnemyGroup06::Ready(int type) {
 }
 
 Enemy* EnemyGroup06::CreateEnemy(int groupId) {
-  return CreateEnemyLinear(Enemy::MOVE_PATTERN::LINEAR, route[static_cast<size_t>(groupId)], Enemy::ATTACK_JUDGE::TIMER);
+  return CreateEnemyLinear(Enemy::MOVE_PATTERN::LINEAR, route[static_cast<size_t>(groupId)],
+                           Enemy::ATTACK_JUDGE::TIMER);
 }
 
 }  // namespace game

@@ -23,7 +23,8 @@ void EnemyGroup07::Ready(int type) {
 }
 
 Enemy* EnemyGroup07::CreateEnemy(int groupId) {
-  return CreateEnemyLinear(Enemy::MOVE_PATTERN::LINEAR, route[static_cast<size_t>(groupId)], Enemy::ATTACK_JUDGE::TIMER);
+  return CreateEnemyLinear(Enemy::MOVE_PATTERN::LINEAR, route[static_cast<size_t>(groupId)],
+                           Enemy::ATTACK_JUDGE::TIMER);
 }
 
 }  // namespace game

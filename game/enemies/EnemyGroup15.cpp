@@ -27,8 +27,10 @@ void EnemyGroup15::Ready(int type) {
   appearPosition = {engine::Random::Range(Hit::screenLeft, Hit::screenRight), 0.0f, Hit::screenTop + 1.0f};
   route[0].assign(length, appearPosition);
   createNumbers.assign(static_cast<size_t>(enemyGroupNum), 0);
-  refEnemyObjects.assign(static_cast<size_t>(enemyGroupNum), std::vector<engine::Ref<engine::GameObject>>(static_cast<size_t>(perSnake)));
-  refEnemyScripts.assign(static_cast<size_t>(enemyGroupNum), std::vector<engine::Ref<Enemy>>(static_cast<size_t>(perSnake)));
+  refEnemyObjects.assign(static_cast<size_t>(enemyGroupNum),
+                         std::vector<engine::Ref<engine::GameObject>>(static_cast<size_t>(perSnake)));
+  refEnemyScripts.assign(static_cast<size_t>(enemyGroupNum),
+                         std::vector<engine::Ref<Enemy>>(static_cast<size_t>(perSnake)));
   frameCount = 0;
   nextRouteId = 0;
   isOneLoop = false;
@@ -40,7 +42,8 @@ void EnemyGroup15::Ready(int type) {
     engine::Debug::LogWarning("EnemyGroup15: no snake leader template; the members stay at the entry point");
     return;
   }
-  engine::GameObject* leader = engine::Instantiate(enemyPrefab[static_cast<size_t>(leaderType)], appearPosition, engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* leader =
+      engine::Instantiate(enemyPrefab[static_cast<size_t>(leaderType)], appearPosition, engine::Quaternion(1, 0, 0, 0));
   auto* goast = leader ? leader->GetComponent<EnemyGoast>() : nullptr;
   if (!goast) {
     engine::Debug::LogWarning("EnemyGroup15: the snake leader template has no EnemyGoast; no leader");
@@ -104,11 +107,14 @@ bool EnemyGroup15::Update() {
 Enemy* EnemyGroup15::CreateEnemy(int groupId) {
   const size_t g = static_cast<size_t>(groupId);
   const size_t slot = static_cast<size_t>(createNumbers[g]);
-  if (enemyType < 0 || enemyType >= static_cast<int>(enemyPrefab.size()) || !enemyPrefab[static_cast<size_t>(enemyType)]) {
-    engine::Debug::LogWarning("EnemyGroup15: no enemy template of type " + std::to_string(enemyType) + "; nothing spawned");
+  if (enemyType < 0 || enemyType >= static_cast<int>(enemyPrefab.size()) ||
+      !enemyPrefab[static_cast<size_t>(enemyType)]) {
+    engine::Debug::LogWarning("EnemyGroup15: no enemy template of type " + std::to_string(enemyType) +
+                              "; nothing spawned");
     return nullptr;
   }
-  engine::GameObject* object = engine::Instantiate(enemyPrefab[static_cast<size_t>(enemyType)], appearPosition, engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* object =
+      engine::Instantiate(enemyPrefab[static_cast<size_t>(enemyType)], appearPosition, engine::Quaternion(1, 0, 0, 0));
   Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr;
   if (!enemy) {
     engine::Debug::LogWarning("EnemyGroup15: enemy template has no Enemy component");

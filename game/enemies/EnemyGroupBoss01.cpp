@@ -4,7 +4,9 @@
 
 namespace game {
 
-EnemyGroup::GridPattern EnemyGroupBoss01::RoutePattern() const { return {{3.0f, -1.0f}, {3.0f, 2.0f}, {1.0f, 2.0f}, {5.0f, 2.0f}}; }
+EnemyGroup::GridPattern EnemyGroupBoss01::RoutePattern() const {
+  return {{3.0f, -1.0f}, {3.0f, 2.0f}, {1.0f, 2.0f}, {5.0f, 2.0f}};
+}
 
 Enemy* EnemyGroupBoss01::CreateEnemy(int groupId) {
   const Route& r = route[static_cast<size_t>(groupId)];

@@ -17,7 +17,8 @@ void EnemyGroupMiddle02::Init() {
 void EnemyGroupMiddle02::Ready(int type) { StartRun(type, {1, 1}); }
 
 Enemy* EnemyGroupMiddle02::CreateEnemy(int groupId) {
-  return CreateEnemyLinearLoop(Enemy::MOVE_PATTERN::SPLINE_LOOP, route[static_cast<size_t>(groupId)], Enemy::ATTACK_JUDGE::POINT);
+  return CreateEnemyLinearLoop(Enemy::MOVE_PATTERN::SPLINE_LOOP, route[static_cast<size_t>(groupId)],
+                               Enemy::ATTACK_JUDGE::POINT);
 }
 
 }  // namespace game

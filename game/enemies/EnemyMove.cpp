@@ -99,11 +99,11 @@ void Enemy::SetFormation(engine::GameObject* reader, int moveType, int state, fl
 
 void Enemy::SetMoveFunction(int moveType) {
   static const MovePattern kTable[MOVE_PATTERN::MAX] = {
-      &Enemy::LinearMove,      &Enemy::LinearSpeedMove00, &Enemy::LinearSpeedMove01, &Enemy::LinearSpecialMove00,
-      &Enemy::LinearMoveNoAjust, &Enemy::LinearMoveLoop,  &Enemy::CircleMove,        &Enemy::CircleMoveLoop,
-      &Enemy::SinMove,         &Enemy::CosLoopMove,       &Enemy::CosLoopMoveVer2,   &Enemy::ReflectionMove,
-      &Enemy::FannelMove,      &Enemy::FormationMove,     &Enemy::TargetMove,        &Enemy::SplineMove,
-      &Enemy::SplineLoopMove,  &Enemy::BossMove,
+      &Enemy::LinearMove,        &Enemy::LinearSpeedMove00, &Enemy::LinearSpeedMove01, &Enemy::LinearSpecialMove00,
+      &Enemy::LinearMoveNoAjust, &Enemy::LinearMoveLoop,    &Enemy::CircleMove,        &Enemy::CircleMoveLoop,
+      &Enemy::SinMove,           &Enemy::CosLoopMove,       &Enemy::CosLoopMoveVer2,   &Enemy::ReflectionMove,
+      &Enemy::FannelMove,        &Enemy::FormationMove,     &Enemy::TargetMove,        &Enemy::SplineMove,
+      &Enemy::SplineLoopMove,    &Enemy::BossMove,
   };
   if (moveType < 0 || moveType >= MOVE_PATTERN::MAX) return;  // keeps the current function
   moveFunction = kTable[moveType];
@@ -189,7 +189,8 @@ void Enemy::LinearSpeedMove00() {
 
 void Enemy::LinearSpeedMove01() {
   const bool remained = targetId < static_cast<int>(route.size());
-  if (remained && targetId < static_cast<int>(routeSpeed.size())) nowVelocity *= routeSpeed[static_cast<size_t>(targetId)];
+  if (remained && targetId < static_cast<int>(routeSpeed.size()))
+    nowVelocity *= routeSpeed[static_cast<size_t>(targetId)];
   MoveBy(moveVector * engine::Time::deltaTime() * nowVelocity);
   if (remained && nowVelocity < 1.0f) {
     ++targetId;

@@ -13,8 +13,7 @@ namespace game {
 class EnemyShotLinks {
  public:
   // The shotgun spawner: bullet speed, aim in degrees, bullets and random spread in degrees.
-  static void SetUpShotGun(engine::GameObject& spawner, float velocity, float angle, int createNum,
-                           float randomAngle);
+  static void SetUpShotGun(engine::GameObject& spawner, float velocity, float angle, int createNum, float randomAngle);
   // The homing shot: the shooter's speed (the shot flies at half of it), direction and target.
   static void SetUpGuideShot(engine::GameObject& shot, float velocity, engine::Vector3 direction,
                              engine::Transform* target);

@@ -9,8 +9,19 @@ class EventBase {
  public:
   // Menu index of each mission.
   struct EVENT_MISSION {
-    enum : int { EVENT_08, EVENT_05, EVENT_02, EVENT_03, EVENT_09, EVENT_10, EVENT_06, EVENT_04, EVENT_07,
-                 EVENT_01, MAX };
+    enum : int {
+      EVENT_08,
+      EVENT_05,
+      EVENT_02,
+      EVENT_03,
+      EVENT_09,
+      EVENT_10,
+      EVENT_06,
+      EVENT_04,
+      EVENT_07,
+      EVENT_01,
+      MAX
+    };
   };
 
   virtual ~EventBase() = default;

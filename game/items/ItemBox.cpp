@@ -34,7 +34,8 @@ void ItemBox::SetItem(const std::shared_ptr<engine::Prefab>& prefab) {
     engine::Destroy(itemObject.Get());
   }
   itemPrefab = prefab;
-  engine::GameObject* item = engine::Instantiate(*prefab, refTransform->position() + itemOffset, engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* item =
+      engine::Instantiate(*prefab, refTransform->position() + itemOffset, engine::Quaternion(1, 0, 0, 0));
   Item* script = item ? item->GetComponent<Item>() : nullptr;
   if (!script) {
     // Without its behaviour it would never move or go: it would hold the boss for good.

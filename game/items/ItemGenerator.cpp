@@ -32,7 +32,8 @@ void ItemGenerator::Awake() {
   stage = GameManager::GetStageNumber();
   refColonyObject = engine::GameObject::Find(kColonyName);
   if (!refColonyObject)
-    engine::Debug::LogWarning("ItemGenerator: no \"" + std::string(kColonyName) + "\" object; items do not pause at the colony's end");
+    engine::Debug::LogWarning("ItemGenerator: no \"" + std::string(kColonyName) +
+                              "\" object; items do not pause at the colony's end");
 }
 
 void ItemGenerator::Start() { refPlayerController = GameManager::GetPlayerController(); }
@@ -100,7 +101,8 @@ void ItemGenerator::CreateItem() {
   const bool shipForm = controller && controller->GetState() == PlayerController::STATE::SHIP;
   const int item = SelectItemType(lives, d, shipForm, controller ? controller->GetMainType() : -1);
 
-  engine::GameObject* carrier = engine::Instantiate(*itemBoxPrefab, engine::Vector3(x, 0, bottom), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* carrier =
+      engine::Instantiate(*itemBoxPrefab, engine::Vector3(x, 0, bottom), engine::Quaternion(1, 0, 0, 0));
   ItemBox* box = carrier ? carrier->GetComponent<ItemBox>() : nullptr;
   if (!box) {
     engine::Debug::LogError("ItemGenerator: carrier template \"" + itemBoxPrefab->name() + "\" has no ItemBox");
@@ -112,12 +114,18 @@ void ItemGenerator::CreateItem() {
 
 int ItemGenerator::GetChance(int level) {
   switch (level) {
-    case GameManager::GAME_LEVEL::VERY_EASY: return 100;
-    case GameManager::GAME_LEVEL::EASY: return 75;
-    case GameManager::GAME_LEVEL::NORMAL: return 55;
-    case GameManager::GAME_LEVEL::HARD: return 45;
-    case GameManager::GAME_LEVEL::VERY_HARD: return 35;
-    default: return 100;
+    case GameManager::GAME_LEVEL::VERY_EASY:
+      return 100;
+    case GameManager::GAME_LEVEL::EASY:
+      return 75;
+    case GameManager::GAME_LEVEL::NORMAL:
+      return 55;
+    case GameManager::GAME_LEVEL::HARD:
+      return 45;
+    case GameManager::GAME_LEVEL::VERY_HARD:
+      return 35;
+    default:
+      return 100;
   }
 }
 

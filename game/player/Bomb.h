@@ -8,7 +8,6 @@ namespace game {
 // Completed later; for now it fires nothing and says so once in the log.
 class Bomb : public AttackBase {
  public:
-
   void InitEachClass() override;
 };
 

@@ -23,8 +23,8 @@ void ChargeRoboShot03::Init(float speed, float angle, engine::GameObject* target
   refTargetTransform = target;
   velocity = speed;
   const double theta = angle * std::numbers::pi / 180.0;
-  moveVector = glm::normalize(
-      engine::Vector3(static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)), -1.0f));
+  moveVector =
+      glm::normalize(engine::Vector3(static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)), -1.0f));
 }
 
 void ChargeRoboShot03::Start() {
@@ -72,4 +72,3 @@ void ChargeRoboShot03::OnTriggerEnter(engine::Collider& other) {
 void ChargeRoboShot03::Face() { transform().setRotation(engine::Rotation::LookRotation(moveVector)); }
 
 }  // namespace game
-

@@ -47,7 +47,8 @@ void PlayerChangeFormation::Set(engine::GameObject* player, const std::array<int
     const std::string path = kShipTemplateFolder + std::to_string(order[i]);
     engine::GameObject* copy = nullptr;
     if (engine::Resources::Has<engine::Prefab>(path))
-      copy = engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), position[i], engine::Quaternion(1, 0, 0, 0));
+      copy = engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), position[i],
+                                 engine::Quaternion(1, 0, 0, 0));
     else
       engine::Debug::LogError("PlayerChangeFormation: no ship template \"" + path + "\"");
     ship[i] = copy;
@@ -99,7 +100,8 @@ void PlayerChangeFormation::Update() {
     return;
   }
   for (int b = 0; b < shipNum; ++b)
-    if (engine::GameObject* copy = ship[b].Get()) copy->transform().setPosition(copy->transform().position() + diffVector[b]);
+    if (engine::GameObject* copy = ship[b].Get())
+      copy->transform().setPosition(copy->transform().position() + diffVector[b]);
   ++frame;
   if (frame >= CHANGE_FRAME) {
     // The tenth step brings the copies onto their targets.

@@ -26,8 +26,7 @@ class PlayerChangeFormation : public engine::Behaviour {
 
   // Starts the animation: the player object, the ship order and the three ship positions from
   // before the change.
-  void Set(engine::GameObject* player, const std::array<int, 3>& order,
-           const std::array<engine::Vector3, 3>& position);
+  void Set(engine::GameObject* player, const std::array<int, 3>& order, const std::array<engine::Vector3, 3>& position);
   void Update() override;
   void OnDestroy() override;
   // White flash: a white screen that clears in 0.1 s.
@@ -39,7 +38,6 @@ class PlayerChangeFormation : public engine::Behaviour {
   engine::Vector3 GetTargetPosition(int slot) const;
   // How many behaviours, renderers and colliders the animation switched off.
   size_t GetSwitchedCount() const { return switched.size(); }
-
 
  private:
   // Switches everything back on and removes the copies and this object.

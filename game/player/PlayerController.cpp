@@ -49,7 +49,8 @@ struct ClampOffsets {
   float top, bottom, left, right;
 };
 constexpr ClampOffsets kShipClamp{-2.3f, 0.0f, 1.4f, -1.4f};
-constexpr ClampOffsets kRoboClamp[3] = {{-2.0f, 0.0f, 3.4f, -3.4f}, {-2.0f, 0.0f, 2.7f, -2.7f}, {-2.0f, 0.0f, 2.4f, -2.4f}};
+constexpr ClampOffsets kRoboClamp[3] = {
+    {-2.0f, 0.0f, 3.4f, -3.4f}, {-2.0f, 0.0f, 2.7f, -2.7f}, {-2.0f, 0.0f, 2.4f, -2.4f}};
 
 bool IsShipNumber(int n) { return n >= 0 && n < PlayerController::SHIP_NUM_MAX; }
 
@@ -136,8 +137,7 @@ void PlayerController::Ship::SetActive(bool active) {
 }
 
 void PlayerController::Ship::SetRotation(float bank) {
-  if (engine::GameObject* ob = object.Get())
-    ob->transform().setRotation(engine::Transform::Euler(Vector3(0, 0, bank)));
+  if (engine::GameObject* ob = object.Get()) ob->transform().setRotation(engine::Transform::Euler(Vector3(0, 0, bank)));
 }
 
 void PlayerController::Ship::ChangeWeapon() {
@@ -333,7 +333,8 @@ void PlayerController::Move() {
   }
 
   Vector3 position = transform().position() + move;
-  const ClampOffsets clamp = state == STATE::ROBO ? kRoboClamp[std::clamp(mainObject - CHILD::ROBO_01, 0, 2)] : kShipClamp;
+  const ClampOffsets clamp =
+      state == STATE::ROBO ? kRoboClamp[std::clamp(mainObject - CHILD::ROBO_01, 0, 2)] : kShipClamp;
   Hit::HitTapScreenOutAdjust(position, clamp.top, clamp.bottom, clamp.left, clamp.right);
   transform().setPosition(position);
 
@@ -646,7 +647,8 @@ void PlayerController::SyncChargeFromFront() {
 void PlayerController::ShowAllRenderers() {
   for (int i = 0; i < CHILD::MAX; ++i)
     if (engine::GameObject* object = childObject[i].Get())
-      if (engine::RendererComponent* renderer = VisibleRenderer(*object, i >= CHILD::ROBO_01)) renderer->setEnabled(true);
+      if (engine::RendererComponent* renderer = VisibleRenderer(*object, i >= CHILD::ROBO_01))
+        renderer->setEnabled(true);
 }
 
 int PlayerController::WrapRoute(int index) { return ((index % ROUTE_MAX) + ROUTE_MAX) % ROUTE_MAX; }

@@ -47,16 +47,19 @@ PlayerGun::~PlayerGun() = default;
 
 const char* PlayerGun::SubPrefabName(int type) {
   static constexpr const char* kNames[SUB_WEAPON_TYPE::MAX] = {
-      "",           "SpreadShot01",   "LaserBlaster",    "RippleLaser", "BoomerangShot",
-      "WaveLaser",  "ThunderLaser01", "RollingHammer01", "StanShot",    "SubValcan01"};
+      "",          "SpreadShot01",   "LaserBlaster",    "RippleLaser", "BoomerangShot",
+      "WaveLaser", "ThunderLaser01", "RollingHammer01", "StanShot",    "SubValcan01"};
   return type >= 0 && type < SUB_WEAPON_TYPE::MAX ? kNames[type] : "";
 }
 
 const char* PlayerGun::RoboAnimName(int anim) {
   switch (anim) {
-    case ROBO_ANIM::START: return "START";
-    case ROBO_ANIM::IDLE: return "IDLE";
-    default: return "ATTACK";
+    case ROBO_ANIM::START:
+      return "START";
+    case ROBO_ANIM::IDLE:
+      return "IDLE";
+    default:
+      return "ATTACK";
   }
 }
 
@@ -75,7 +78,8 @@ void PlayerGun::Awake() {
     engine::Animation* animation = gameObject().GetComponent<engine::Animation>();
     refAnimation = animation;
     if (!animation) {
-      engine::Debug::LogWarning("PlayerGun: robot \"" + gameObject().name + "\" has no animation; its bomb is never held back");
+      engine::Debug::LogWarning("PlayerGun: robot \"" + gameObject().name +
+                                "\" has no animation; its bomb is never held back");
     } else if (animation->clip && !animation->GetClip("ATTACK")) {
       // The robot's one long clip holds the three moves one after another.
       const std::shared_ptr<engine::AnimationClip> whole = animation->clip;
@@ -90,7 +94,8 @@ void PlayerGun::Awake() {
     if (engine::Transform* trail = transform().Find(kSwordTrailPath)) {
       refTrailRenderer = trail->gameObject().GetComponent<engine::TrailRenderer>();
     }
-    if (!refTrailRenderer) engine::Debug::LogWarning("PlayerGun: robot \"" + gameObject().name + "\" has no sword trail");
+    if (!refTrailRenderer)
+      engine::Debug::LogWarning("PlayerGun: robot \"" + gameObject().name + "\" has no sword trail");
     if (engine::Transform* body = transform().Find("body")) chargeObject = &body->gameObject();
   }
 
@@ -120,7 +125,8 @@ void PlayerGun::Awake() {
 
 void PlayerGun::Start() {
   if (!PC_script) {
-    if (engine::GameObject* player = engine::GameObject::Find("Player")) PC_script = player->GetComponent<PlayerController>();
+    if (engine::GameObject* player = engine::GameObject::Find("Player"))
+      PC_script = player->GetComponent<PlayerController>();
   }
   int weapon = GameManager::GetWeapon();
   if (weapon < SUB_WEAPON_TYPE::NONE || weapon >= SUB_WEAPON_TYPE::MAX) {
@@ -221,7 +227,8 @@ void PlayerGun::CreateMain(engine::Vector3 position) {
   static const std::vector<float> kAngles[3] = {{90.0f}, {79.0f, 101.0f}, {79.0f, 90.0f, 101.0f}};
   int count = mainNum;
   if (count < 1 || count > 3) {
-    engine::Debug::LogWarning("PlayerGun: mainNum " + std::to_string(mainNum) + " is outside 1..3; one bullet is fired");
+    engine::Debug::LogWarning("PlayerGun: mainNum " + std::to_string(mainNum) +
+                              " is outside 1..3; one bullet is fired");
     count = mainNum = 1;
   }
   const engine::Vector3 origin = position + mainOffset;
@@ -321,14 +328,18 @@ void PlayerGun::CreateBoomerangShot(engine::Vector3 position) {
     std::vector<float> angles;
     float attackPoint;
   };
-  static const Level kLevels[kWeaponLevelMax + 1] = {
-      {{75}, 2}, {{60, 120}, 2}, {{60, 90, 120}, 2}, {{45, 75, 105, 135}, 2}, {{45, 75, 105, 135}, 3},
-      {{45, 75, 105, 135}, 3}};
+  static const Level kLevels[kWeaponLevelMax + 1] = {{{75}, 2},
+                                                     {{60, 120}, 2},
+                                                     {{60, 90, 120}, 2},
+                                                     {{45, 75, 105, 135}, 2},
+                                                     {{45, 75, 105, 135}, 3},
+                                                     {{45, 75, 105, 135}, 3}};
   const Level& level = kLevels[ReadWeaponLevel()];
   for (float angle : level.angles) {
     engine::GameObject* shot = CreateSub(position, true);
     if (!shot) continue;
-    if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->velocity = kBoomerangVelocity * AngleDirection(angle);
+    if (auto* body = shot->GetComponent<engine::Rigidbody>())
+      body->velocity = kBoomerangVelocity * AngleDirection(angle);
     if (auto* boomerang = shot->GetComponent<BoomerangShot>()) boomerang->Set(level.attackPoint, angle);
   }
   subWaitTime = 1;
@@ -481,7 +492,8 @@ engine::GameObject* PlayerGun::CreateBullet(const std::shared_ptr<engine::Prefab
   if (!prefab) {
     if (!warnedNoBullet) {
       warnedNoBullet = true;
-      engine::Debug::LogWarning("PlayerGun: gun \"" + gameObject().name + "\" has no bullet template; nothing is fired");
+      engine::Debug::LogWarning("PlayerGun: gun \"" + gameObject().name +
+                                "\" has no bullet template; nothing is fired");
     }
     return nullptr;
   }

@@ -32,8 +32,17 @@ class PlayerGun : public engine::Behaviour {
   };
   struct SUB_WEAPON_TYPE {
     enum : int {
-      NONE, SPREAD_SHOT, LASER_BLASTER, RING_LASER, BOOMERANG_SHOT, WAVE_LASER, THUNDER_LASER,
-      ROLLING_HAMMER, STAN_SHOT, SUB_Vulcan, MAX
+      NONE,
+      SPREAD_SHOT,
+      LASER_BLASTER,
+      RING_LASER,
+      BOOMERANG_SHOT,
+      WAVE_LASER,
+      THUNDER_LASER,
+      ROLLING_HAMMER,
+      STAN_SHOT,
+      SUB_Vulcan,
+      MAX
     };
   };
   // Also the robot's clip names "START", "IDLE", "ATTACK".

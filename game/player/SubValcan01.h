@@ -8,7 +8,6 @@ namespace game {
 // Completed later; for now it fires nothing and says so once in the log.
 class SubValcan01 : public AttackBase {
  public:
-
   void InitEachClass() override;
   // The gun ends it when the ship leaves the front.
   void MyDestroy() override;

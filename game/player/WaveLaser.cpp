@@ -14,7 +14,8 @@ bool sLogged = false;
 void WaveLaser::Init() {
   for (int degree = 0; degree < TABLE_SIZE; ++degree) {
     const double radians = degree * std::numbers::pi / 180.0;
-    fixedPositon[degree] = engine::Vector2(static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)));
+    fixedPositon[degree] =
+        engine::Vector2(static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)));
   }
 }
 

@@ -12,11 +12,11 @@ class PAMEUtilScalableUIRoot : public engine::Behaviour {
   int manualWidth = 480;
   int manualHeight = 800;
   engine::Ref<engine::UIRoot> uiRoot_;
-  float iPhone4sAspect = 0.6666667f;     // 2:3
-  float iPhone5Aspect = 0.5633803f;      // 40:71
-  float iPhone6Aspect = 0.5622189f;      // 375:667
-  float iPhone6PlusAspect = 0.5625f;     // 9:16
-  float heightAspect = 0.8333333f;       // applied to the fixed heights 960 and 1136
+  float iPhone4sAspect = 0.6666667f;  // 2:3
+  float iPhone5Aspect = 0.5633803f;   // 40:71
+  float iPhone6Aspect = 0.5622189f;   // 375:667
+  float iPhone6PlusAspect = 0.5625f;  // 9:16
+  float heightAspect = 0.8333333f;    // applied to the fixed heights 960 and 1136
 
   void Awake() override;
   void Start() override;

@@ -24,14 +24,14 @@ struct PanelPlace {
 
 // Indexed by POS.
 constexpr PanelPlace kPlaces[] = {
-    {"Panel", 0, 0},      // CC
-    {"Panel_TL", 1, -1},  // TL
-    {"Panel_TR", -1, -1}, // TR
-    {"Panel_BL", 1, 1},   // BL
-    {"Panel_BR", -1, 1},  // BR
-    {"Panel_R", -1, 0},   // R
-    {"Panel_L", 1, 0},    // L
-    {"Panel_TOP", 0, -1}, // TOP
+    {"Panel", 0, 0},       // CC
+    {"Panel_TL", 1, -1},   // TL
+    {"Panel_TR", -1, -1},  // TR
+    {"Panel_BL", 1, 1},    // BL
+    {"Panel_BR", -1, 1},   // BR
+    {"Panel_R", -1, 0},    // R
+    {"Panel_L", 1, 0},     // L
+    {"Panel_TOP", 0, -1},  // TOP
 };
 
 constexpr const char* kCentrePanel = "Panel";
@@ -67,9 +67,8 @@ void Pame_Lib::init(const std::string& atlas_name) {
   m_mouse_pos = {};
 }
 
-engine::UISprite* Pame_Lib::make_sprite(engine::GameObject* obj, const std::string& name,
-                                        const std::string& spr_name, int depth,
-                                        const std::string& panel_name) const {
+engine::UISprite* Pame_Lib::make_sprite(engine::GameObject* obj, const std::string& name, const std::string& spr_name,
+                                        int depth, const std::string& panel_name) const {
   if (!obj) {
     engine::Debug::LogError("Pame_Lib: no object for sprite \"" + name + "\"");
     return nullptr;
@@ -94,21 +93,20 @@ engine::UISprite* Pame_Lib::make_sprite(engine::GameObject* obj, const std::stri
   return sprite;
 }
 
-engine::UISprite* Pame_Lib::create_sprite(engine::GameObject* obj, const std::string& name,
-                                          const std::string& spr_name, engine::Vector3 vec, int depth, int type) {
+engine::UISprite* Pame_Lib::create_sprite(engine::GameObject* obj, const std::string& name, const std::string& spr_name,
+                                          engine::Vector3 vec, int depth, int type) {
   const PanelPlace& place = PlaceOf(type);
   engine::UISprite* sprite = make_sprite(obj, name, spr_name, depth, place.panel);
   if (!sprite) return nullptr;
   const engine::Vector2 size = PictureSize(m_atlas.get(), spr_name);
   obj->transform().setLocalScale({size.x, size.y, 0});
-  obj->transform().setLocalPosition(
-      {vec.x + place.xSign * size.x / 2, vec.y + place.ySign * size.y / 2, 0});
+  obj->transform().setLocalPosition({vec.x + place.xSign * size.x / 2, vec.y + place.ySign * size.y / 2, 0});
   return sprite;
 }
 
 engine::UISprite* Pame_Lib::create_sprite_screen_ajust(engine::GameObject* obj, const std::string& name,
-                                                       const std::string& spr_name, engine::Vector3 vec,
-                                                       int depth, int type) {
+                                                       const std::string& spr_name, engine::Vector3 vec, int depth,
+                                                       int type) {
   engine::UISprite* sprite = make_sprite(obj, name, spr_name, depth, kCentrePanel);
   if (!sprite) return nullptr;
   const engine::Vector2 size = PictureSize(m_atlas.get(), spr_name);
@@ -199,7 +197,8 @@ bool Pame_Lib::TestPoints(const std::string& cam_name, std::span<const engine::V
     engine::GameObject* obj = engine::GameObject::Find(cam_name);
     camera = obj ? obj->GetComponent<engine::Camera>() : nullptr;
     if (!camera) {
-      ReportOnce("camera " + cam_name, "Pame_Lib: no camera \"" + cam_name + "\" in this scene; taps on it are ignored");
+      ReportOnce("camera " + cam_name,
+                 "Pame_Lib: no camera \"" + cam_name + "\" in this scene; taps on it are ignored");
       return false;
     }
   }
@@ -232,16 +231,16 @@ bool Pame_Lib::HitRayAndObject_MultiTouch(const std::string& cam_name) {
   m_result_string.clear();
   RecordTouches();
   if (!PointerReleased() || m_mouse_touch_cnt <= 0) return false;
-  return TestPoints(cam_name, std::span<const engine::Vector2>(m_mouse_pos).first(static_cast<size_t>(m_mouse_touch_cnt)),
-                    false);
+  return TestPoints(cam_name,
+                    std::span<const engine::Vector2>(m_mouse_pos).first(static_cast<size_t>(m_mouse_touch_cnt)), false);
 }
 
 bool Pame_Lib::HitRayAndObject_MultiTouch_Down(const std::string& cam_name) {
   m_result_string.clear();
   RecordTouches();
   if (!PointerHeld() || m_mouse_touch_cnt <= 0) return false;
-  return TestPoints(cam_name, std::span<const engine::Vector2>(m_mouse_pos).first(static_cast<size_t>(m_mouse_touch_cnt)),
-                    true);
+  return TestPoints(cam_name,
+                    std::span<const engine::Vector2>(m_mouse_pos).first(static_cast<size_t>(m_mouse_touch_cnt)), true);
 }
 
 void Pame_Lib::sprite_BoxCollider_Active(const std::string& parent_name, bool flg) {

@@ -44,8 +44,7 @@ class Pame_Lib {
                                   engine::Vector3 vec, int depth, int type);
   // The same under "Panel", stretched to the screen as `type` (AJUST) says, centred at vec.
   engine::UISprite* create_sprite_screen_ajust(engine::GameObject* obj, const std::string& name,
-                                               const std::string& spr_name, engine::Vector3 vec, int depth,
-                                               int type);
+                                               const std::string& spr_name, engine::Vector3 vec, int depth, int type);
 
   // A trigger box covering the sprite's rectangle; another kind of collider on it is replaced.
   // Null for a missing object.

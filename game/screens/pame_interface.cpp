@@ -175,7 +175,8 @@ void pame_interface::init() {
   button_pos_change_flg = (config & PlayerData::CONFIG_PAD_POSITION_MASK) != 0;
 
   m_atlas.reset();
-  if (auto shared = engine::Resources::Load<engine::UIAtlas>(ATLAS_PATH)) m_atlas = std::make_shared<engine::UIAtlas>(*shared);
+  if (auto shared = engine::Resources::Load<engine::UIAtlas>(ATLAS_PATH))
+    m_atlas = std::make_shared<engine::UIAtlas>(*shared);
   if (engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese) {
     // Both copies: the toolkit's sprites carry words too.
     if (auto english = engine::Resources::Load<engine::Material>(ATLAS_MATERIAL_EN)) {
@@ -191,14 +192,16 @@ void pame_interface::init() {
   for (int i = 0; i < kCounterPlaces; ++i) {
     const float x = 100 + static_cast<float>(i) * digit.x;
     score_spr[static_cast<size_t>(i)] = pame_sprite("score_spr" + std::to_string(i), "num_0", {x, -4}, 0, POS::TL);
-    exp_spr[static_cast<size_t>(i)] = pame_sprite("exp_spr" + std::to_string(i), "num_0", {x, -8 - digit.y}, 0, POS::TL);
+    exp_spr[static_cast<size_t>(i)] =
+        pame_sprite("exp_spr" + std::to_string(i), "num_0", {x, -8 - digit.y}, 0, POS::TL);
   }
   base_top_spr = pame_sprite("base_top_spr", "bg_top", {0, 0}, -2, POS::TOP);
-  const float bandWidth = pame.atlas() && pame.atlas()->GetSprite("bg_bottom") ? pame.atlas()->GetSprite("bg_bottom")->outer.width : 0;
+  const float bandWidth =
+      pame.atlas() && pame.atlas()->GetSprite("bg_bottom") ? pame.atlas()->GetSprite("bg_bottom")->outer.width : 0;
   // On the right the band is mirrored, so its light edge faces the play field on either side.
   const float bandSide = button_pos_change_flg ? 1.0f : -1.0f;
-  engine::GameObject* band = pame_sprite("base_bottom_spr", "bg_bottom", {20 * bandSide, -150}, -2,
-                                         button_pos_change_flg ? POS::R : POS::L);
+  engine::GameObject* band =
+      pame_sprite("base_bottom_spr", "bg_bottom", {20 * bandSide, -150}, -2, button_pos_change_flg ? POS::R : POS::L);
   band->transform().setLocalScale({-bandSide * kBandWidthRatio * bandWidth, kBandHeight, 0});
   base_bottom_spr = band;
 
@@ -279,8 +282,8 @@ void pame_interface::show_button(const SpriteRef& button, bool flg) { Show(butto
 void pame_interface::infomation_disp(int mode, bool flg) {
   if (mode >= 0 && mode < Mode::INFO_MAX) group_on[static_cast<size_t>(mode)] = flg;
   if (mode == Mode::INFO_ALL)
-    for (int group : {Mode::INFO_SCORE, Mode::INFO_CHARGE, Mode::INFO_BUTTON_C, Mode::INFO_BUTTON_F, Mode::INFO_BUTTON_P,
-                      Mode::INFO_BUTTON_B, Mode::INFO_BUTTON_CHARGE})
+    for (int group : {Mode::INFO_SCORE, Mode::INFO_CHARGE, Mode::INFO_BUTTON_C, Mode::INFO_BUTTON_F,
+                      Mode::INFO_BUTTON_P, Mode::INFO_BUTTON_B, Mode::INFO_BUTTON_CHARGE})
       group_on[static_cast<size_t>(group)] = flg;
   switch (mode) {
     case Mode::INFO_ALL:
@@ -308,17 +311,29 @@ void pame_interface::infomation_disp(int mode, bool flg) {
       Show(gauge_c_spr, flg);
       Show(plate_charge_spr, flg);
       break;
-    case Mode::INFO_BUTTON_C: show_button(button_comb_spr, flg); break;
-    case Mode::INFO_BUTTON_F: show_button(button_formation_spr, flg); break;
-    case Mode::INFO_BUTTON_P: show_button(button_pause_spr, flg); break;
-    case Mode::INFO_BUTTON_B: show_button(button_bom_spr, flg); break;
-    case Mode::INFO_BUTTON_CHARGE: show_button(button_charge_spr, flg); break;
+    case Mode::INFO_BUTTON_C:
+      show_button(button_comb_spr, flg);
+      break;
+    case Mode::INFO_BUTTON_F:
+      show_button(button_formation_spr, flg);
+      break;
+    case Mode::INFO_BUTTON_P:
+      show_button(button_pause_spr, flg);
+      break;
+    case Mode::INFO_BUTTON_B:
+      show_button(button_bom_spr, flg);
+      break;
+    case Mode::INFO_BUTTON_CHARGE:
+      show_button(button_charge_spr, flg);
+      break;
     case Mode::INFO_TIME:
       Show(time_base_spr, flg);
       Show(time_apostrophe_spr, flg);
       ShowAll(time_score, flg);
       break;
-    case Mode::INFO_PAUSE: ShowAll(pause_plane_spr, flg); break;
+    case Mode::INFO_PAUSE:
+      ShowAll(pause_plane_spr, flg);
+      break;
     case Mode::INFO_TELOP:
       Show(telop_spr, flg);
       ShowAll(stage_spr, flg);
@@ -442,8 +457,8 @@ void pame_interface::update_control_ring() {
   const engine::Vector3 s = ring->transform().localScale();
   g_angle = std::atan2(p.x - s.x / 2, p.y - s.y / 2);
   if (engine::GameObject* cursor = ControlRing_Cursor_spr.Get()) {
-    cursor->transform().setLocalPosition({s.x / 2 + kRingRadius * MyMath::t_Sin(g_angle),
-                                          s.y / 2 + kRingRadius * MyMath::t_Cos(g_angle), 0});
+    cursor->transform().setLocalPosition(
+        {s.x / 2 + kRingRadius * MyMath::t_Sin(g_angle), s.y / 2 + kRingRadius * MyMath::t_Cos(g_angle), 0});
     cursor->transform().setLocalEulerAngles({0, 0, -g_angle * kRadToDeg});
   }
 }
@@ -543,12 +558,33 @@ void pame_interface::Reset() {
   scripted_press.clear();
   for (auto* group : {&score_spr, &exp_spr, &telop_warning_spr})
     for (SpriteRef& ref : *group) ref.Reset();
-  for (SpriteRef* ref : {&plate_score_spr, &base_top_spr, &base_bottom_spr, &button_formation_spr, &button_comb_spr,
-                         &button_charge_spr, &button_bom_spr, &button_pause_spr, &plane_shied_spr, &plate_charge_spr,
-                         &gauge_b_spr, &gauge_r_spr, &gauge_g_spr, &gauge_c_spr, &time_base_spr, &time_apostrophe_spr,
-                         &telop_spr, &stage_colony_spr, &message_window_base, &message_window_guide0,
-                         &message_window_guide1, &message_window0, &message_window4, &message_window5,
-                         &message_window9, &ControlRing_spr, &ControlRing_Cursor_spr})
+  for (SpriteRef* ref : {&plate_score_spr,
+                         &base_top_spr,
+                         &base_bottom_spr,
+                         &button_formation_spr,
+                         &button_comb_spr,
+                         &button_charge_spr,
+                         &button_bom_spr,
+                         &button_pause_spr,
+                         &plane_shied_spr,
+                         &plate_charge_spr,
+                         &gauge_b_spr,
+                         &gauge_r_spr,
+                         &gauge_g_spr,
+                         &gauge_c_spr,
+                         &time_base_spr,
+                         &time_apostrophe_spr,
+                         &telop_spr,
+                         &stage_colony_spr,
+                         &message_window_base,
+                         &message_window_guide0,
+                         &message_window_guide1,
+                         &message_window0,
+                         &message_window4,
+                         &message_window5,
+                         &message_window9,
+                         &ControlRing_spr,
+                         &ControlRing_Cursor_spr})
     ref->Reset();
   for (SpriteRef& ref : icon_bom) ref.Reset();
   for (SpriteRef& ref : time_score) ref.Reset();

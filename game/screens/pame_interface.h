@@ -25,8 +25,19 @@ class pame_interface {
   // Groups that infomation_disp shows or hides.
   struct DISP_MODE {
     enum : int {
-      INFO_ALL, INFO_SCORE, INFO_CHARGE, INFO_BUTTON_C, INFO_BUTTON_F, INFO_BUTTON_P, INFO_BUTTON_B,
-      INFO_BUTTON_CHARGE, INFO_TIME, INFO_PAUSE, INFO_TELOP, INFO_BOM, INFO_MAX
+      INFO_ALL,
+      INFO_SCORE,
+      INFO_CHARGE,
+      INFO_BUTTON_C,
+      INFO_BUTTON_F,
+      INFO_BUTTON_P,
+      INFO_BUTTON_B,
+      INFO_BUTTON_CHARGE,
+      INFO_TIME,
+      INFO_PAUSE,
+      INFO_TELOP,
+      INFO_BOM,
+      INFO_MAX
     };
   };
   // Caption kinds; CONTINUE shows no picture and runs the continue prompt.

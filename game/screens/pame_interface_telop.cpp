@@ -32,9 +32,8 @@ constexpr float kHoldMission = 30.0f;
 constexpr float kHoldStage = 22.0f;
 
 // The caption picture of each kind (CONTINUE shows none).
-constexpr const char* kCaptionPictures[] = {"telop_ready",     "telop_stageclear", "telop_gameover",
-                                            "telop_timeout",   "telop_succeeded",  "telop_failed",
-                                            "telop_warning_0", "telop_ready"};
+constexpr const char* kCaptionPictures[] = {"telop_ready",     "telop_stageclear", "telop_gameover",  "telop_timeout",
+                                            "telop_succeeded", "telop_failed",     "telop_warning_0", "telop_ready"};
 
 // WARNING: letters enter from 512 px right and leave 30 px a frame to the left.
 constexpr int kLetters = 7;
@@ -74,8 +73,8 @@ void pame_interface::create_telop_sprites() {
   stage_colony_spr = create_sprite("stage_colony_spr", "colony_0", {-182, 0}, 2);
   for (int i = 0; i < kLetters; ++i) {
     const std::string index = std::to_string(i);
-    telop_warning_spr[static_cast<size_t>(i)] =
-        create_sprite("telop_warning_spr" + index, "telop_warning_" + index, {-180 + 58.0f * static_cast<float>(i), 20}, 2);
+    telop_warning_spr[static_cast<size_t>(i)] = create_sprite("telop_warning_spr" + index, "telop_warning_" + index,
+                                                              {-180 + 58.0f * static_cast<float>(i), 20}, 2);
     Show(telop_warning_spr[static_cast<size_t>(i)], false);
   }
 

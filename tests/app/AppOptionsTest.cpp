@@ -28,9 +28,8 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
 }
 
 TEST(AppOptionsTest, RefusesBadInput) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--seed", ""}, {"--bogus"},
-      {"--headless", "--offscreen"}};
+  const std::vector<std::vector<const char*>> bad = {{"--frames"},   {"--frames", "-3"}, {"--frames", "12x"},
+                                                     {"--seed", ""}, {"--bogus"},        {"--headless", "--offscreen"}};
   for (const auto& args : bad) {
     app::AppOptions o;
     std::string error;

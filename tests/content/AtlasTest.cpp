@@ -148,8 +148,9 @@ TEST(AtlasDataTest, BadLinesAreLoggedWithTheirNumberAndTheRestIsKept) {
     SCOPED_TRACE(c.line);
     engine::LogRecorder log;
     const std::string sprites = "sprite first 10 10\n  fill color=#ffffff\nsprite second 4 4\n";
-    const std::string text = c.topLevel ? c.line + std::string("\n") + sprites
-                                        : "sprite first 10 10\n" + std::string(c.line) + "\n  fill color=#ffffff\nsprite second 4 4\n";
+    const std::string text =
+        c.topLevel ? c.line + std::string("\n") + sprites
+                   : "sprite first 10 10\n" + std::string(c.line) + "\n  fill color=#ffffff\nsprite second 4 4\n";
     const AtlasData data = AtlasData::Parse(text, "t.atlas");
     EXPECT_EQ(data.problems, 1);
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -196,8 +197,8 @@ TEST(AtlasDataTest, TheFileInTheTreeReadsCleanlyPastItsIncludeMarks) {
 TEST(AtlasBuilderTest, EverySpriteGetsItsOwnRectangleInsideThePicture) {
   std::string text = "width 128\n";
   for (int i = 0; i < 20; ++i)
-    text += "sprite s" + std::to_string(i) + " " + std::to_string(5 + 7 * (i % 6)) + " " + std::to_string(3 + 11 * (i % 4)) +
-            "\n  fill color=#ffffff\n";
+    text += "sprite s" + std::to_string(i) + " " + std::to_string(5 + 7 * (i % 6)) + " " +
+            std::to_string(3 + 11 * (i % 4)) + "\n  fill color=#ffffff\n";
   text += "sprite too_wide 126 4\n";
   engine::LogRecorder log;
   AtlasBuilder builder(AtlasData::Parse(text, "t.atlas"));
@@ -219,8 +220,8 @@ TEST(AtlasBuilderTest, EverySpriteGetsItsOwnRectangleInsideThePicture) {
     EXPECT_LE(a.yMax() + border, static_cast<float>(picture.height()));
     for (size_t j = i + 1; j < builder.sprites().size(); ++j) {
       const engine::Rect& b = builder.sprites()[j].outer;
-      const bool apart = a.xMax() + 2 * border <= b.x || b.xMax() + 2 * border <= a.x ||
-                         a.yMax() + 2 * border <= b.y || b.yMax() + 2 * border <= a.y;
+      const bool apart = a.xMax() + 2 * border <= b.x || b.xMax() + 2 * border <= a.x || a.yMax() + 2 * border <= b.y ||
+                         b.yMax() + 2 * border <= a.y;
       EXPECT_TRUE(apart) << builder.sprites()[j].name;
     }
   }
@@ -320,13 +321,42 @@ TEST(AtlasBuilderTest, EachLoadGetsFreshObjectsOverOnePainting) {
 
 // Every picture the in-play HUD and its captions, pause menu and prompt ask for.
 std::vector<std::string> HudSpriteNames() {
-  std::vector<std::string> names = {
-      "bg_top", "bg_bottom", "button_f", "button_c", "button_charge", "button_p", "button_b", "plate_score",
-      "plate_shield", "plate_charge", "guarge_b", "guarge_r", "guarge_g", "guarge_c", "gauge_white", "icon_bom",
-      "plate_time", "plate_apost", "num_plus", "stage_num_stage", "telop_ready", "telop_stageclear",
-      "telop_gameover", "telop_timeout", "telop_succeeded", "telop_failed", "pause_title", "pause_eventmenu",
-      "pause_restart", "pause_resume", "message_window_base", "message_window_guide", "plate_message0",
-      "telop_continue", "telop_continue_yes", "telop_continue_no"};
+  std::vector<std::string> names = {"bg_top",
+                                    "bg_bottom",
+                                    "button_f",
+                                    "button_c",
+                                    "button_charge",
+                                    "button_p",
+                                    "button_b",
+                                    "plate_score",
+                                    "plate_shield",
+                                    "plate_charge",
+                                    "guarge_b",
+                                    "guarge_r",
+                                    "guarge_g",
+                                    "guarge_c",
+                                    "gauge_white",
+                                    "icon_bom",
+                                    "plate_time",
+                                    "plate_apost",
+                                    "num_plus",
+                                    "stage_num_stage",
+                                    "telop_ready",
+                                    "telop_stageclear",
+                                    "telop_gameover",
+                                    "telop_timeout",
+                                    "telop_succeeded",
+                                    "telop_failed",
+                                    "pause_title",
+                                    "pause_eventmenu",
+                                    "pause_restart",
+                                    "pause_resume",
+                                    "message_window_base",
+                                    "message_window_guide",
+                                    "plate_message0",
+                                    "telop_continue",
+                                    "telop_continue_yes",
+                                    "telop_continue_no"};
   for (int i = 0; i < 10; ++i) {
     for (const char* prefix : {"num_", "time_", "stage_num_", "colony_"}) names.push_back(prefix + std::to_string(i));
   }
@@ -398,7 +428,8 @@ TEST_F(GameInfoAtlasTest, SizesFitTheHudLayout) {
   EXPECT_LE(Size("plate_time").x, 80);
   // Buttons shown at 0.8, 74 apart; bomb icons 32 apart.
   EXPECT_LE(0.8f * Size("button_f").y, 74);
-  for (const char* button : {"button_c", "button_charge", "button_p", "button_b"}) EXPECT_EQ(Size(button), Size("button_f"));
+  for (const char* button : {"button_c", "button_charge", "button_p", "button_b"})
+    EXPECT_EQ(Size(button), Size("button_f"));
   EXPECT_LE(Size("icon_bom").x, 32);
   // The charge plate reaches under the whole bar, from 137 to 10 left of the edge.
   EXPECT_GE(Size("plate_charge").x, 137 - 10);
@@ -460,7 +491,8 @@ class HudPreview : public ::testing::Test {
     engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
     cameraObject->layer = engine::LayerMask::NameToLayer("GUI");
     cameraObject->transform().SetParent(&root->transform(), false);
-    cameraObject->AddComponent<engine::Camera>()->cullingMask = static_cast<uint32_t>(engine::LayerMask::GetMask("GUI"));
+    cameraObject->AddComponent<engine::Camera>()->cullingMask =
+        static_cast<uint32_t>(engine::LayerMask::GetMask("GUI"));
     cameraObject->AddComponent<engine::UICamera>();
     // The bands behind, the corners over them, the captions and menus on top.
     struct Place {
@@ -469,8 +501,8 @@ class HudPreview : public ::testing::Test {
       int depth;
     };
     using Side = engine::UIAnchor::Side;
-    const Place places[] = {{"", Side::Center, 1},  {"_TL", Side::TopLeft, 0}, {"_TR", Side::TopRight, 0},
-                            {"_R", Side::Right, -1}, {"_L", Side::Left, -1},     {"_TOP", Side::Top, -2}};
+    const Place places[] = {{"", Side::Center, 1},   {"_TL", Side::TopLeft, 0}, {"_TR", Side::TopRight, 0},
+                            {"_R", Side::Right, -1}, {"_L", Side::Left, -1},    {"_TOP", Side::Top, -2}};
     for (const Place& p : places) {
       engine::GameObject* anchor = engine::GameObject::Create(std::string("Anchor") + p.suffix);
       anchor->transform().SetParent(&cameraObject->transform(), false);
@@ -620,8 +652,8 @@ TEST_F(HudPreview, ContinuePrompt) {
 TEST_F(HudPreview, EveryCaptionAndTheWarning) {
   for (Language language : {Language::English, Language::Japanese}) {
     BuildTree(language);
-    const char* captions[] = {"telop_ready",     "telop_stageclear", "telop_gameover",
-                              "telop_timeout",   "telop_succeeded",  "telop_failed"};
+    const char* captions[] = {"telop_ready",   "telop_stageclear", "telop_gameover",
+                              "telop_timeout", "telop_succeeded",  "telop_failed"};
     float y = 430;
     for (const char* caption : captions) {
       Hud(caption, -210, y);
@@ -629,7 +661,8 @@ TEST_F(HudPreview, EveryCaptionAndTheWarning) {
     }
     const float centres[] = {-150, -100, -50, 0, 40, 80, 130};
     for (int i = 0; i < 7; ++i) {
-      engine::GameObject* letter = Put("telop_warning_" + std::to_string(i), centres[i], -330, game::Pame_Lib::POS::CC, 2);
+      engine::GameObject* letter =
+          Put("telop_warning_" + std::to_string(i), centres[i], -330, game::Pame_Lib::POS::CC, 2);
       EXPECT_NE(letter, nullptr);
     }
     Shoot(language == Language::English ? "gameinfo_captions_en.png" : "gameinfo_captions_ja.png");

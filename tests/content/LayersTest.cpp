@@ -27,14 +27,20 @@ TEST_F(LayersTest, TheMatrixKeepsEachSideToItsTargets) {
   } cases[] = {
       {"PlayerAttack", "Enemy", true},         // player shots hit enemies and shootable enemy shots
       {"PlayerAttack", "EnemyAttack", false},  // ... but not ordinary enemy bullets
-      {"PlayerAttack", "Player", false},       {"PlayerAttack", "Water", false},
-      {"PlayerAttack", "PlayerAttack", false}, {"PlayerAttack", "Item", true},
-      {"EnemyAttack", "Player", true},         // enemy bullets hit the ships
-      {"EnemyAttack", "Water", false},         // ... unless invulnerable
-      {"EnemyAttack", "Enemy", false},         {"EnemyAttack", "EnemyAttack", false},
-      {"Enemy", "Player", true},               {"Enemy", "Water", false},
-      {"Item", "Player", true},                {"Item", "Water", true},  // an item is taken by any ship
-      {"GUI", "Player", false},                {"GUI", "PlayerAttack", false},
+      {"PlayerAttack", "Player", false},
+      {"PlayerAttack", "Water", false},
+      {"PlayerAttack", "PlayerAttack", false},
+      {"PlayerAttack", "Item", true},
+      {"EnemyAttack", "Player", true},  // enemy bullets hit the ships
+      {"EnemyAttack", "Water", false},  // ... unless invulnerable
+      {"EnemyAttack", "Enemy", false},
+      {"EnemyAttack", "EnemyAttack", false},
+      {"Enemy", "Player", true},
+      {"Enemy", "Water", false},
+      {"Item", "Player", true},
+      {"Item", "Water", true},  // an item is taken by any ship
+      {"GUI", "Player", false},
+      {"GUI", "PlayerAttack", false},
       {"GUI", "Default", false},
   };
   for (const auto& c : cases) EXPECT_EQ(Meet(c.a, c.b), c.meet) << c.a << " x " << c.b;

@@ -39,9 +39,15 @@ using engine::Vector3;
 using game::BackGround;
 
 // The names the stage set-up tints: the hub's lists.
-const std::vector<std::string> kColonyMaterials = {"garasu",           "garasu_02",         "colony_mae",
-                                                   "colony_out_naibu", "Colony01_kukaku_1", "Colony01_kukaku_2",
-                                                   "Colony01_kukaku_3", "Colony01_kukaku_4", "Colony01_kukaku_5"};
+const std::vector<std::string> kColonyMaterials = {"garasu",
+                                                   "garasu_02",
+                                                   "colony_mae",
+                                                   "colony_out_naibu",
+                                                   "Colony01_kukaku_1",
+                                                   "Colony01_kukaku_2",
+                                                   "Colony01_kukaku_3",
+                                                   "Colony01_kukaku_4",
+                                                   "Colony01_kukaku_5"};
 
 std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -77,8 +83,9 @@ class PlaySceneTest : public testsupport::GameFixture {
   // The log lines naming resources of the scenery, the camera and the intro that were asked for
   // and do not exist. (The HUD and the ships load their own, checked with their content.)
   std::string Missing() const {
-    static const char* const kOurs[] = {"True/Colony", "True/Back/", "Animation/Camera/", "PlayStartSequence",
-                                        "Prefab/Colony_mini_plane", "Prefab/Pause", "FadePrefab"};
+    static const char* const kOurs[] = {
+        "True/Colony",  "True/Back/", "Animation/Camera/", "PlayStartSequence", "Prefab/Colony_mini_plane",
+        "Prefab/Pause", "FadePrefab"};
     std::string out;
     for (const engine::LogLine& line : log.Lines()) {
       if (line.text.find("not found") == std::string::npos) continue;

@@ -9,8 +9,6 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -21,11 +19,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/UiSystem.h"
 
 namespace testsupport {
 

@@ -34,7 +34,7 @@ class Listener : public engine::Behaviour {
     });
   }
 
- static inline uint64_t frameOrigin = 0;
+  static inline uint64_t frameOrigin = 0;
 
  private:
   static std::string Argument(const engine::Value& v) {
@@ -69,8 +69,7 @@ inline std::shared_ptr<engine::AnimationClip> FrameRamp(const std::string& name,
                                                         engine::WrapMode wrap = engine::WrapMode::Default,
                                                         const std::string& path = "") {
   auto clip = std::make_shared<engine::AnimationClip>(name);
-  clip->SetCurve(path, "localPosition.x",
-                 engine::AnimationCurve{{0, 0}, {frames / 60.0f, static_cast<float>(frames)}});
+  clip->SetCurve(path, "localPosition.x", engine::AnimationCurve{{0, 0}, {frames / 60.0f, static_cast<float>(frames)}});
   clip->wrapMode = wrap;
   return clip;
 }

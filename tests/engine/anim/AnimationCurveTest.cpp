@@ -10,9 +10,7 @@ using namespace engine;
 
 namespace {
 // Keys: ramp 0 -> 10 over [0, 1], a jump to 20 at 1, a stepped hold from 2 and a drop to 0 at 3.
-AnimationCurve Sample() {
-  return AnimationCurve{{0, 0}, {1, 10}, {1, 20}, {2, 20, KeyInterpolation::Step}, {3, 0}};
-}
+AnimationCurve Sample() { return AnimationCurve{{0, 0}, {1, 10}, {1, 20}, {2, 20, KeyInterpolation::Step}, {3, 0}}; }
 }  // namespace
 
 TEST(AnimationCurve, InterpolatesLinearlyHoldsStepsAndClampsOutside) {
@@ -22,14 +20,11 @@ TEST(AnimationCurve, InterpolatesLinearlyHoldsStepsAndClampsOutside) {
     float expected;
   };
   const Case cases[] = {
-      {-1.0f, 0.0f},   // before the first key: its value
-      {0.0f, 0.0f},    {0.25f, 2.5f}, {0.5f, 5.0f},
-      {0.99f, 9.9f},   // just before the jump, still on the ramp
-      {1.0f, 20.0f},   // two keys at one time: the later one wins from there on
-      {1.5f, 20.0f},   {2.0f, 20.0f},
-      {2.5f, 20.0f},   // stepped: no slide toward the next key
-      {2.999f, 20.0f}, {3.0f, 0.0f},
-      {9.0f, 0.0f},    // after the last key: its value
+      {-1.0f, 0.0f},                                                 // before the first key: its value
+      {0.0f, 0.0f},    {0.25f, 2.5f}, {0.5f, 5.0f},  {0.99f, 9.9f},  // just before the jump, still on the ramp
+      {1.0f, 20.0f},                                  // two keys at one time: the later one wins from there on
+      {1.5f, 20.0f},   {2.0f, 20.0f}, {2.5f, 20.0f},  // stepped: no slide toward the next key
+      {2.999f, 20.0f}, {3.0f, 0.0f},  {9.0f, 0.0f},   // after the last key: its value
   };
   for (const Case& c : cases) EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-4f) << "t = " << c.time;
   EXPECT_EQ(curve.Evaluate(std::numeric_limits<float>::quiet_NaN()), 0.0f);

@@ -20,7 +20,8 @@ class Events : public AnimTest {
     clip->AddEvent(5 / 60.0f, "Mid");
     clip->AddEvent(10 / 60.0f, "End");
     Animation* a = MakePlayer(name, clip);
-    listener = a->gameObject().AddComponent<Listener>(&journal, std::initializer_list<std::string>{"Start", "Mid", "End"});
+    listener =
+        a->gameObject().AddComponent<Listener>(&journal, std::initializer_list<std::string>{"Start", "Mid", "End"});
     return a;
   }
   Listener* listener = nullptr;
@@ -38,14 +39,26 @@ TEST_F(Events, FireOnceEachAsPlaybackPassesThemByWrapMode) {
   const Case cases[] = {
       {"once", WrapMode::Once, 1, 30, {"Start@1", "Mid@5", "End@10"}},
       {"clamp", WrapMode::ClampForever, 1, 30, {"Start@1", "Mid@5", "End@10"}},
-      {"loop: both ends every lap", WrapMode::Loop, 1, 25,
+      {"loop: both ends every lap",
+       WrapMode::Loop,
+       1,
+       25,
        {"Start@1", "Mid@5", "End@10", "Start@10", "Mid@15", "End@20", "Start@20", "Mid@25"}},
-      {"ping-pong: once at each turn", WrapMode::PingPong, 1, 40,
+      {"ping-pong: once at each turn",
+       WrapMode::PingPong,
+       1,
+       40,
        {"Start@1", "Mid@5", "End@10", "Mid@15", "Start@20", "Mid@25", "End@30", "Mid@35", "Start@40"}},
       {"once backwards", WrapMode::Once, -1, 30, {"End@1", "Mid@5", "Start@10"}},
-      {"loop backwards", WrapMode::Loop, -1, 20,
+      {"loop backwards",
+       WrapMode::Loop,
+       -1,
+       20,
        {"End@1", "Mid@5", "Start@10", "End@10", "Mid@15", "Start@20", "End@20"}},
-      {"loop, 2.5 laps a frame", WrapMode::Loop, 25, 1,
+      {"loop, 2.5 laps a frame",
+       WrapMode::Loop,
+       25,
+       1,
        {"Start@1", "Mid@1", "End@1", "Start@1", "Mid@1", "End@1", "Start@1", "Mid@1"}},
       {"once, all in one frame", WrapMode::Once, 50, 3, {"Start@1", "Mid@1", "End@1"}},
   };
@@ -69,9 +82,9 @@ TEST_F(Events, TimesOnFrameBoundariesFireInThatFrameNotTheNext) {
     int frame;
   };
   // Frame counts times a float frame step come out a hair above the summed frame times.
-  const Case cases[] = {{1 / 60.0f, 1},     {3 * (1 / 60.0f), 3},  {0.1f + 0.2f, 18},   {19 * (1 / 60.0f), 19},
-                        {20 / 30.0f, 40},   {1.0f, 60},            {1.6666666f, 100},   {4.6666665f, 280},
-                        {5.6666665f, 340}};
+  const Case cases[] = {{1 / 60.0f, 1},         {3 * (1 / 60.0f), 3}, {0.1f + 0.2f, 18},
+                        {19 * (1 / 60.0f), 19}, {20 / 30.0f, 40},     {1.0f, 60},
+                        {1.6666666f, 100},      {4.6666665f, 280},    {5.6666665f, 340}};
   auto clip = std::make_shared<AnimationClip>("Dummy Take 001", 6.0f);
   for (const Case& c : cases) clip->AddEvent(c.time, "At", c.frame);
   Animation* a = MakePlayer("boss", clip);

@@ -191,9 +191,7 @@ TEST_F(Playback, FrameRangeClipsOfTheDefaultClipPlayUnderTheirOwnNames) {
 }
 
 TEST_F(Playback, PlayAutomaticallyStartsTheDefaultClipWhenTheObjectIsActivated) {
-  Prefab robot("Robot", [](GameObject& g) {
-    g.AddComponent<Animation>()->clip = FrameRamp("Take 001", 20);
-  });
+  Prefab robot("Robot", [](GameObject& g) { g.AddComponent<Animation>()->clip = FrameRamp("Take 001", 20); });
   Prefab still("Still", [](GameObject& g) {
     auto* a = g.AddComponent<Animation>();
     a->clip = FrameRamp("Take 001", 20);
@@ -294,7 +292,7 @@ TEST_F(Playback, ComponentPropertiesAreOfferedToEachComponentUntilOneTakesThem) 
   Step(30);
   EXPECT_NEAR(fader->alpha, 0.5f, 1e-4f);
   EXPECT_EQ(fader->writes, 30);
-  EXPECT_EQ(deaf->asked, 60);  // asked first for both properties
+  EXPECT_EQ(deaf->asked, 60);                     // asked first for both properties
   EXPECT_EQ(log.Count("\"material._Glow\""), 1);  // nobody takes it: said once
   EXPECT_FALSE(log.Contains("\"material._Color.a\""));
 }

@@ -11,10 +11,10 @@ TEST(ClipTimeline, PlaybackTimeMapsOntoTheClipByWrapMode) {
     double expected;
   };
   const Case cases[] = {
-      {WrapMode::Once, -1, 0},          {WrapMode::Once, 1.5, 1.5},         {WrapMode::Once, 7, 2},
-      {WrapMode::ClampForever, 9, 2},   {WrapMode::Loop, 2.5, 0.5},         {WrapMode::Loop, 4, 0},
-      {WrapMode::Loop, -0.5, 1.5},      {WrapMode::PingPong, 1.5, 1.5},     {WrapMode::PingPong, 2.5, 1.5},
-      {WrapMode::PingPong, 4.5, 0.5},   {WrapMode::PingPong, -0.5, 0.5},
+      {WrapMode::Once, -1, 0},        {WrapMode::Once, 1.5, 1.5},      {WrapMode::Once, 7, 2},
+      {WrapMode::ClampForever, 9, 2}, {WrapMode::Loop, 2.5, 0.5},      {WrapMode::Loop, 4, 0},
+      {WrapMode::Loop, -0.5, 1.5},    {WrapMode::PingPong, 1.5, 1.5},  {WrapMode::PingPong, 2.5, 1.5},
+      {WrapMode::PingPong, 4.5, 0.5}, {WrapMode::PingPong, -0.5, 0.5},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(ClipTimeline::LocalTime(c.time, 2.0, c.wrap), c.expected, 1e-9)

@@ -13,10 +13,19 @@ TEST(EnvelopeTest, LevelFollowsAttackDecaySustainRelease) {
     double t, gate, level;
   };
   const Case cases[] = {
-      {0.0, 0.5, 0.0},    {0.05, 0.5, 0.5}, {0.1, 0.5, 1.0},  {0.15, 0.5, 0.75}, {0.3, 0.5, 0.5},
-      {0.6, 0.5, 0.25},   {0.7, 0.5, 0.0},  {0.9, 0.5, 0.0},  {-1.0, 0.5, 0.0},
+      {0.0, 0.5, 0.0},
+      {0.05, 0.5, 0.5},
+      {0.1, 0.5, 1.0},
+      {0.15, 0.5, 0.75},
+      {0.3, 0.5, 0.5},
+      {0.6, 0.5, 0.25},
+      {0.7, 0.5, 0.0},
+      {0.9, 0.5, 0.0},
+      {-1.0, 0.5, 0.0},
       // Let go during the attack: the release falls from where the note got to.
-      {0.05, 0.05, 0.5},  {0.15, 0.05, 0.25}, {0.25, 0.05, 0.0},
+      {0.05, 0.05, 0.5},
+      {0.15, 0.05, 0.25},
+      {0.25, 0.05, 0.0},
   };
   for (const Case& c : cases) EXPECT_NEAR(e.Level(c.t, c.gate), c.level, 1e-6) << c.t << " gate " << c.gate;
   EXPECT_NEAR(e.Length(0.5), 0.7, 1e-6);

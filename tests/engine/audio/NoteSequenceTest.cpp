@@ -13,9 +13,9 @@ TEST(NoteSequenceTest, NoteNamesGiveEqualTemperedFrequencies) {
     const char* name;
     double hz;
   };
-  const Case cases[] = {{"A4", 440.0},      {"C4", 261.6256}, {"F#3", 184.9972}, {"Gb3", 184.9972},
-                        {"Bb2", 116.5409},  {"A0", 27.5},     {"C8", 4186.009},  {"E5", 659.2551},
-                        {"B#3", 261.6256},  {"Cb4", 246.9417}, {"D6", 1174.659}};
+  const Case cases[] = {{"A4", 440.0},     {"C4", 261.6256},  {"F#3", 184.9972}, {"Gb3", 184.9972},
+                        {"Bb2", 116.5409}, {"A0", 27.5},      {"C8", 4186.009},  {"E5", 659.2551},
+                        {"B#3", 261.6256}, {"Cb4", 246.9417}, {"D6", 1174.659}};
   for (const Case& c : cases) {
     const auto hz = NoteSequence::Frequency(c.name);
     ASSERT_TRUE(hz.has_value()) << c.name;

@@ -69,7 +69,7 @@ TEST(SdlMixerConversionTest, VolumeMapsToMixerRange) {
     float volume;
     int expected;
   };
-  const Case cases[] = {{0.0f, 0},   {1.0f, 128}, {0.5f, 64},  {0.25f, 32}, {-1.0f, 0},
+  const Case cases[] = {{0.0f, 0},   {1.0f, 128}, {0.5f, 64},      {0.25f, 32},   {-1.0f, 0},
                         {2.0f, 128}, {NAN, 0},    {INFINITY, 128}, {-INFINITY, 0}};
   for (const Case& c : cases) EXPECT_EQ(SdlMixerBackend::MixerVolume(c.volume), c.expected) << c.volume;
 }

@@ -55,8 +55,8 @@ TEST_F(Frames, RoutineRunsToItsFirstWaitThenResumesAfterUpdateAndBeforeLateUpdat
   world.Step();
   world.Step();
   world.Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"r0", "Update", "r1", "LateUpdate", "Update", "r2",
-                                               "LateUpdate", "Update", "LateUpdate"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"r0", "Update", "r1", "LateUpdate", "Update", "r2", "LateUpdate",
+                                               "Update", "LateUpdate"}));
 }
 
 TEST_F(Frames, ScaledWaitsStallAtTimeScaleZeroRealWaitsGoOn) {
@@ -137,8 +137,8 @@ TEST_F(Frames, UpdateOrderIsPersistentObjectsFirstThenCreationOrder) {
   world.Step();
   journal.clear();
   world.Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"b:Update", "a:Update", "b:LateUpdate", "a:LateUpdate",
-                                               "b:OnGUI", "a:OnGUI"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"b:Update", "a:Update", "b:LateUpdate", "a:LateUpdate", "b:OnGUI", "a:OnGUI"}));
 }
 
 TEST_F(Frames, ClocksAdvanceOneSixtiethPerFrame) {

@@ -31,8 +31,8 @@ TEST_F(Lifecycle, AwakeAndOnEnableRunAtOnceStartBeforeTheFirstUpdate) {
   g->AddComponent<Probe>(&journal);
   EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
   world.Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update",
-                                               "a:LateUpdate", "a:OnGUI"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:OnGUI"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectWaitsForItsCreationHookUntilActivated) {
@@ -78,9 +78,8 @@ TEST_F(Lifecycle, DestroyIsCarriedOutAtTheEndOfTheUpdatePhases) {
   EXPECT_FALSE(refParent);
   EXPECT_FALSE(refChild);
   // Updates of the frame still ran, then OnDisable for all, then OnDestroy, then no GUI.
-  EXPECT_EQ(journal, (std::vector<std::string>{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate",
-                                               "p:OnDisable", "c:OnDisable", "p:OnDestroy",
-                                               "c:OnDestroy"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate", "p:OnDisable",
+                                               "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
 }
 
 TEST_F(Lifecycle, DestroyImmediateRemovesAtOnceAndIsSafeInsideACallback) {

@@ -124,7 +124,10 @@ TEST(RandomDraws, RealDrawsStayInsideBothEndsAndASeedReplays) {
 TEST(RandomDraws, ClockSeedingIsSkippedWhenTheSeedIsFixed) {
   Random::InitState(5);
   Random::SetSeedFixed(true);
-  const int expected = [] { Random::InitState(5); return Random::Range(0, 1000000); }();
+  const int expected = [] {
+    Random::InitState(5);
+    return Random::Range(0, 1000000);
+  }();
   Random::InitState(5);
   Random::InitStateFromClock();
   EXPECT_EQ(Random::Range(0, 1000000), expected);

@@ -40,8 +40,7 @@ TEST_F(InputSystemTest, ScriptedTouchesReachUpdateOnTheirFrame) {
   constexpr auto X = TouchPhase::Canceled;  // no touch listed
   EXPECT_EQ(watcher->counts, (std::vector<int>{1, 1, 1, 1, 0, 1, 1, 0}));
   EXPECT_EQ(watcher->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved,
-                                                      TouchPhase::Ended, X, TouchPhase::Began, TouchPhase::Ended,
-                                                      X}));
+                                                      TouchPhase::Ended, X, TouchPhase::Began, TouchPhase::Ended, X}));
   EXPECT_EQ(watcher->mouseDowns, (std::vector<bool>{true, false, false, false, false, true, false, false}));
 }
 

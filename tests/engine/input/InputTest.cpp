@@ -16,11 +16,16 @@ namespace {
 
 const char* PhaseName(TouchPhase p) {
   switch (p) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
+    case TouchPhase::Began:
+      return "Began";
+    case TouchPhase::Moved:
+      return "Moved";
+    case TouchPhase::Stationary:
+      return "Stationary";
+    case TouchPhase::Ended:
+      return "Ended";
+    case TouchPhase::Canceled:
+      return "Canceled";
   }
   return "?";
 }
@@ -34,12 +39,24 @@ struct Ev {
 
 void Queue(const Ev& e) {
   switch (e.kind) {
-    case Ev::Down: Input::QueueFingerDown(e.id, e.x, e.y); break;
-    case Ev::Move: Input::QueueFingerMove(e.id, e.x, e.y); break;
-    case Ev::Up: Input::QueueFingerUp(e.id, e.x, e.y); break;
-    case Ev::MouseDown: Input::QueueMouseButton(e.id, true, e.x, e.y); break;
-    case Ev::MouseMove: Input::QueueMouseMove(e.x, e.y); break;
-    case Ev::MouseUp: Input::QueueMouseButton(e.id, false, e.x, e.y); break;
+    case Ev::Down:
+      Input::QueueFingerDown(e.id, e.x, e.y);
+      break;
+    case Ev::Move:
+      Input::QueueFingerMove(e.id, e.x, e.y);
+      break;
+    case Ev::Up:
+      Input::QueueFingerUp(e.id, e.x, e.y);
+      break;
+    case Ev::MouseDown:
+      Input::QueueMouseButton(e.id, true, e.x, e.y);
+      break;
+    case Ev::MouseMove:
+      Input::QueueMouseMove(e.x, e.y);
+      break;
+    case Ev::MouseUp:
+      Input::QueueMouseButton(e.id, false, e.x, e.y);
+      break;
   }
 }
 
@@ -82,8 +99,7 @@ const std::vector<PhaseCase> kPhaseCases = {
       {{}, {{0, S, 15, 30}}},
       {{U(0, 15, 30)}, {{0, E, 15, 30}}},
       {{}, {}}}},
-    {"MovesInTheBeganFrameStayBegan",
-     {{{D(0, 10, 20), M(0, 12, 20)}, {{0, B, 12, 20}}}, {{}, {{0, S, 12, 20}}}}},
+    {"MovesInTheBeganFrameStayBegan", {{{D(0, 10, 20), M(0, 12, 20)}, {{0, B, 12, 20}}}, {{}, {{0, S, 12, 20}}}}},
     {"MovesInOneFrameAddUp",
      {{{D(0, 10, 20)}, {{0, B, 10, 20}}}, {{M(0, 11, 20), M(0, 13, 22)}, {{0, Mv, 13, 22, 3, -2}}}}},
     {"ReleaseCarriesItsMovement",
@@ -176,8 +192,7 @@ struct ButtonCase {
 };
 
 const std::vector<ButtonCase> kButtonCases = {
-    {"ClickOverFrames",
-     {{{true}, 1, 1, 0}, {{}, 0, 1, 0}, {{false}, 0, 0, 1}, {{}, 0, 0, 0}}},
+    {"ClickOverFrames", {{{true}, 1, 1, 0}, {{}, 0, 1, 0}, {{false}, 0, 0, 1}, {{}, 0, 0, 0}}},
     {"ClickInsideOneFrame", {{{true, false}, 1, 1, 0}, {{}, 0, 0, 1}, {{}, 0, 0, 0}}},
     {"DoubleClickInsideOneFrame",
      {{{true, false, true, false}, 1, 1, 0}, {{}, 0, 0, 1}, {{}, 1, 1, 0}, {{}, 0, 0, 1}, {{}, 0, 0, 0}}},
@@ -185,8 +200,7 @@ const std::vector<ButtonCase> kButtonCases = {
     {"ReleaseWithoutPress", {{{false}, 0, 0, 0}}},
 };
 
-class MouseButtonTest : public InputTestFixture,
-                        public ::testing::WithParamInterface<std::tuple<ButtonCase, int>> {};
+class MouseButtonTest : public InputTestFixture, public ::testing::WithParamInterface<std::tuple<ButtonCase, int>> {};
 
 TEST_P(MouseButtonTest, ReportsDownHeldUp) {
   const auto& [c, button] = GetParam();
@@ -358,8 +372,7 @@ TEST_F(InputTest, OutOfRangeQueriesGiveDefaults) {
     EXPECT_EQ(t.position, Vector2(0, 0)) << index;
   }
   for (int button : {-1, 3, 100}) {
-    EXPECT_FALSE(Input::GetMouseButtonDown(button) || Input::GetMouseButton(button) ||
-                 Input::GetMouseButtonUp(button))
+    EXPECT_FALSE(Input::GetMouseButtonDown(button) || Input::GetMouseButton(button) || Input::GetMouseButtonUp(button))
         << button;
   }
 }

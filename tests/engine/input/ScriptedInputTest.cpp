@@ -18,15 +18,15 @@ class ScriptedInputTest : public InputTestFixture {};
 TEST_F(ScriptedInputTest, ParsesEventsSkippingBlankAndCommentLines) {
   ScriptedInput script;
   engine::LogRecorder log;
-  ASSERT_TRUE(script.Parse(
-      "# a tap and a drag\n"
-      "\n"
-      "2 down 10 20\n"
-      "   # indented comment\n"
-      "3 move 12.5 20 1\r\n"  // CRLF files work too
-      "  4\tup   12.5 20.25  \n"
-      "\t \n"
-      "0 down 1e2 3"));  // no final newline
+  ASSERT_TRUE(
+      script.Parse("# a tap and a drag\n"
+                   "\n"
+                   "2 down 10 20\n"
+                   "   # indented comment\n"
+                   "3 move 12.5 20 1\r\n"  // CRLF files work too
+                   "  4\tup   12.5 20.25  \n"
+                   "\t \n"
+                   "0 down 1e2 3"));  // no final newline
   EXPECT_TRUE(log.Lines().empty());
 
   const auto& events = script.Events();
@@ -46,18 +46,18 @@ TEST_F(ScriptedInputTest, ParsesEventsSkippingBlankAndCommentLines) {
 
 TEST_F(ScriptedInputTest, MalformedLinesAreLoggedWithTheirLineNumberAndSkipped) {
   const std::vector<std::string> bad = {
-      "x down 1 2",         // frame not a number
-      "-1 down 1 2",        // negative frame
-      "1.5 down 1 2",       // fractional frame
-      "5 tap 1 2",          // unknown action
-      "5 DOWN 1 2",         // actions are lower case
-      "5 down 1",           // too few fields
-      "5 down 1 2 3 4",     // too many fields
-      "5 down a 2",         // bad x
-      "5 down 1 2px",       // bad y
-      "5 down nan 2",       // not finite
-      "5 down 1 inf",       // not finite
-      "5 down 1 2 0.5",     // fractional finger
+      "x down 1 2",                        // frame not a number
+      "-1 down 1 2",                       // negative frame
+      "1.5 down 1 2",                      // fractional frame
+      "5 tap 1 2",                         // unknown action
+      "5 DOWN 1 2",                        // actions are lower case
+      "5 down 1",                          // too few fields
+      "5 down 1 2 3 4",                    // too many fields
+      "5 down a 2",                        // bad x
+      "5 down 1 2px",                      // bad y
+      "5 down nan 2",                      // not finite
+      "5 down 1 inf",                      // not finite
+      "5 down 1 2 0.5",                    // fractional finger
       "99999999999999999999999 down 1 2",  // frame out of range
   };
   std::string text = "1 down 10 10\n";

@@ -55,11 +55,9 @@ TEST_F(ColliderShape, CapsuleRunsAlongItsDirectionAxis) {
   };
   // Height 4, radius 0.5; the radius takes the larger of the two other axes.
   const Row rows[] = {
-      {0, {1, 1, 1}, {1.5f, 0, 0}, 0.5f},
-      {1, {1, 1, 1}, {0, 1.5f, 0}, 0.5f},
-      {2, {1, 1, 1}, {0, 0, 1.5f}, 0.5f},
-      {1, {2, 1, 3}, {0, 0.5f, 0}, 1.5f},   // 4 x 1 / 2 - 1.5
-      {1, {1, 1, 5}, {0, 0, 0}, 2.5f},      // all cap: the segment shrinks to a point
+      {0, {1, 1, 1}, {1.5f, 0, 0}, 0.5f}, {1, {1, 1, 1}, {0, 1.5f, 0}, 0.5f},
+      {2, {1, 1, 1}, {0, 0, 1.5f}, 0.5f}, {1, {2, 1, 3}, {0, 0.5f, 0}, 1.5f},  // 4 x 1 / 2 - 1.5
+      {1, {1, 1, 5}, {0, 0, 0}, 2.5f},  // all cap: the segment shrinks to a point
       {2, {1, 1, 2}, {0, 0, 3.5f}, 0.5f},
   };
   for (const Row& row : rows) {

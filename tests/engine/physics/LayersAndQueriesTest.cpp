@@ -70,10 +70,10 @@ TEST_F(LayersAndQueries, ObjectLayerOutsideTheMatrixCountsAsDefaultAndIsLoggedOn
 }
 
 TEST_F(LayersAndQueries, OverlapSphereFindsLiveCollidersInCreationOrderExactly) {
-  auto* far = Sphere("far", {2.4f, 0, 0}, 0.5f, false);                 // reaches 1.9
+  auto* far = Sphere("far", {2.4f, 0, 0}, 0.5f, false);  // reaches 1.9
   auto* enemy = Sphere("enemy", {0, 0, 0}, 0.5f, false, kEnemyShot);
   auto* trigger = Sphere("trigger", {1, 0, 0}, 0.2f, true);
-  auto* touching = Sphere("touching", {0, 0, 2.5f}, 0.5f, false);       // exactly at the edge
+  auto* touching = Sphere("touching", {0, 0, 2.5f}, 0.5f, false);  // exactly at the edge
   Sphere("disabled", {0, 0, 0}, 1)->setEnabled(false);
   Sphere("inactive", {0, 0, 0}, 1)->gameObject().SetActive(false);
   Sphere("outside", {10, 0, 0}, 1);
@@ -81,8 +81,7 @@ TEST_F(LayersAndQueries, OverlapSphereFindsLiveCollidersInCreationOrderExactly) 
   nearBox->size = {2, 2, 2};
   Object("cornerBox", {2.5f, 0, 2.5f})->AddComponent<BoxCollider>()->size = {2, 2, 2};  // corner 2.12 away
 
-  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2),
-            (std::vector<Collider*>{far, enemy, trigger, touching, nearBox}));
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2), (std::vector<Collider*>{far, enemy, trigger, touching, nearBox}));
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2, 1 << kEnemyShot), (std::vector<Collider*>{enemy}));
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2, ~(1 << kEnemyShot) & ~(1 << 0)), (std::vector<Collider*>{}));
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2, Physics::AllLayers & ~(1 << kEnemyShot)),

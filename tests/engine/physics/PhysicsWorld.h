@@ -36,8 +36,8 @@ class PhysicsWorld : public testing::Test {
     return g;
   }
   // A sphere of the given radius with a probe that writes to the journal.
-  engine::SphereCollider* Sphere(const std::string& name, engine::Vector3 position, float radius,
-                                 bool trigger = true, int layer = 0) {
+  engine::SphereCollider* Sphere(const std::string& name, engine::Vector3 position, float radius, bool trigger = true,
+                                 int layer = 0) {
     engine::GameObject* g = Object(name, position, layer);
     auto* c = g->AddComponent<engine::SphereCollider>();
     c->radius = radius;

@@ -54,7 +54,8 @@ std::vector<Case> Cases() {
       {"sphere-box near corner, out of reach", Sphere({1.6f, 0, 1.6f}, 0.8f), Box({0, 0, 0}, {1, 1, 1}), false},
       {"sphere-box near corner, in reach", Sphere({1.6f, 0, 1.6f}, 0.9f), Box({0, 0, 0}, {1, 1, 1}), true},
       {"sphere-box turned 45, at its corner", Sphere({1.9f, 0, 0}, 0.5f), Box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), true},
-      {"sphere-box turned 45, past its corner", Sphere({2.0f, 0, 0}, 0.5f), Box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), false},
+      {"sphere-box turned 45, past its corner", Sphere({2.0f, 0, 0}, 0.5f), Box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}),
+       false},
 
       {"sphere-capsule at the side", Sphere({0.9f, 0.3f, 0}, 0.5f), Capsule({0, -1, 0}, {0, 1, 0}, 0.5f), true},
       {"sphere-capsule at the cap, touching", Sphere({0, 2.2f, 0}, 0.7f), Capsule({0, -1, 0}, {0, 1, 0}, 0.5f), true},
@@ -75,24 +76,37 @@ std::vector<Case> Cases() {
        Box({0, 2 * kRoot2 - 0.05f, 0}, {1, 1, 1}, {45, 0, 0}), true},
       {"box-box long thin across", Box({0, 0, 0}, {5, 0.1f, 0.1f}), Box({0, 0, 0}, {0.1f, 0.1f, 5}), true},
 
-      {"capsule-capsule side by side touching", Capsule({0, 0, 0}, {0, 0, 2}, 0.5f), Capsule({1, 0, -1}, {1, 0, 3}, 0.5f), true},
-      {"capsule-capsule side by side apart", Capsule({0, 0, 0}, {0, 0, 2}, 0.5f), Capsule({1.01f, 0, -1}, {1.01f, 0, 3}, 0.5f), false},
-      {"capsule-capsule crossed, in reach", Capsule({-2, 0, 0}, {2, 0, 0}, 0.5f), Capsule({0, 0.9f, -2}, {0, 0.9f, 2}, 0.5f), true},
-      {"capsule-capsule crossed, out of reach", Capsule({-2, 0, 0}, {2, 0, 0}, 0.5f), Capsule({0, 1.1f, -2}, {0, 1.1f, 2}, 0.5f), false},
-      {"capsule-capsule end to end, out of reach", Capsule({0, 0, 0}, {2, 0, 0}, 0.4f), Capsule({2.6f, 0, 0.6f}, {4, 0, 2}, 0.4f), false},
-      {"capsule-capsule end to end, in reach", Capsule({0, 0, 0}, {2, 0, 0}, 0.45f), Capsule({2.6f, 0, 0.6f}, {4, 0, 2}, 0.45f), true},
-      {"capsule-capsule in line touching", Capsule({0, 0, 0}, {2, 0, 0}, 0.5f), Capsule({3, 0, 0}, {5, 0, 0}, 0.5f), true},
+      {"capsule-capsule side by side touching", Capsule({0, 0, 0}, {0, 0, 2}, 0.5f),
+       Capsule({1, 0, -1}, {1, 0, 3}, 0.5f), true},
+      {"capsule-capsule side by side apart", Capsule({0, 0, 0}, {0, 0, 2}, 0.5f),
+       Capsule({1.01f, 0, -1}, {1.01f, 0, 3}, 0.5f), false},
+      {"capsule-capsule crossed, in reach", Capsule({-2, 0, 0}, {2, 0, 0}, 0.5f),
+       Capsule({0, 0.9f, -2}, {0, 0.9f, 2}, 0.5f), true},
+      {"capsule-capsule crossed, out of reach", Capsule({-2, 0, 0}, {2, 0, 0}, 0.5f),
+       Capsule({0, 1.1f, -2}, {0, 1.1f, 2}, 0.5f), false},
+      {"capsule-capsule end to end, out of reach", Capsule({0, 0, 0}, {2, 0, 0}, 0.4f),
+       Capsule({2.6f, 0, 0.6f}, {4, 0, 2}, 0.4f), false},
+      {"capsule-capsule end to end, in reach", Capsule({0, 0, 0}, {2, 0, 0}, 0.45f),
+       Capsule({2.6f, 0, 0.6f}, {4, 0, 2}, 0.45f), true},
+      {"capsule-capsule in line touching", Capsule({0, 0, 0}, {2, 0, 0}, 0.5f), Capsule({3, 0, 0}, {5, 0, 0}, 0.5f),
+       true},
 
       {"capsule-box lying on top", Capsule({-3, 1.5f, 0}, {3, 1.5f, 0}, 0.5f), Box({0, 0, 0}, {1, 1, 1}), true},
       {"capsule-box above the top", Capsule({-3, 1.52f, 0}, {3, 1.52f, 0}, 0.5f), Box({0, 0, 0}, {1, 1, 1}), false},
       {"capsule through the box", Capsule({-3, 0.2f, 0.1f}, {3, -0.2f, 0}, 0.1f), Box({0, 0, 0}, {1, 1, 1}), true},
-      {"capsule end near the box corner, out of reach", Capsule({1.6f, 0, 1.6f}, {3, 0, 3}, 0.8f), Box({0, 0, 0}, {1, 1, 1}), false},
-      {"capsule end near the box corner, in reach", Capsule({1.6f, 0, 1.6f}, {3, 0, 3}, 0.9f), Box({0, 0, 0}, {1, 1, 1}), true},
+      {"capsule end near the box corner, out of reach", Capsule({1.6f, 0, 1.6f}, {3, 0, 3}, 0.8f),
+       Box({0, 0, 0}, {1, 1, 1}), false},
+      {"capsule end near the box corner, in reach", Capsule({1.6f, 0, 1.6f}, {3, 0, 3}, 0.9f),
+       Box({0, 0, 0}, {1, 1, 1}), true},
       // The nearest point lies mid-segment, 1/sqrt(2) = 0.7071 from the vertical edge x = z = 1.
-      {"capsule passing the box edge, out of reach", Capsule({3, 0, 0}, {-1, 0, 4}, 0.70f), Box({0, 0, 0}, {1, 1, 1}), false},
-      {"capsule passing the box edge, in reach", Capsule({3, 0, 0}, {-1, 0, 4}, 0.72f), Box({0, 0, 0}, {1, 1, 1}), true},
-      {"capsule-box turned, apart", Capsule({1.2f, -1, 1.2f}, {1.2f, 1, 1.2f}, 0.5f), Box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), false},
-      {"capsule-box turned, in reach", Capsule({0.9f, -1, 0.9f}, {0.9f, 1, 0.9f}, 0.5f), Box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), true},
+      {"capsule passing the box edge, out of reach", Capsule({3, 0, 0}, {-1, 0, 4}, 0.70f), Box({0, 0, 0}, {1, 1, 1}),
+       false},
+      {"capsule passing the box edge, in reach", Capsule({3, 0, 0}, {-1, 0, 4}, 0.72f), Box({0, 0, 0}, {1, 1, 1}),
+       true},
+      {"capsule-box turned, apart", Capsule({1.2f, -1, 1.2f}, {1.2f, 1, 1.2f}, 0.5f),
+       Box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), false},
+      {"capsule-box turned, in reach", Capsule({0.9f, -1, 0.9f}, {0.9f, 1, 0.9f}, 0.5f),
+       Box({0, 0, 0}, {1, 1, 1}, {0, 45, 0}), true},
   };
 }
 
@@ -111,10 +125,10 @@ TEST(ShapeOverlap, HandWorkedCasesHoldEitherWayRoundAndAfterARigidMotion) {
 
 TEST(ShapeOverlap, SeparatedCasesHaveOverlappingBoxesSoTheExactTestDecides) {
   // Guards the table above: a case whose boxes are apart would prove nothing about exactness.
-  for (const char* name : {"sphere-sphere apart on a diagonal", "sphere-box near corner, out of reach",
-                           "sphere-capsule past the cap", "box-box diamonds apart on the diagonal",
-                           "capsule-capsule end to end, out of reach", "capsule passing the box edge, out of reach",
-                           "capsule-box turned, apart"}) {
+  for (const char* name :
+       {"sphere-sphere apart on a diagonal", "sphere-box near corner, out of reach", "sphere-capsule past the cap",
+        "box-box diamonds apart on the diagonal", "capsule-capsule end to end, out of reach",
+        "capsule passing the box edge, out of reach", "capsule-box turned, apart"}) {
     SCOPED_TRACE(name);
     for (const Case& c : Cases())
       if (c.name == name) {

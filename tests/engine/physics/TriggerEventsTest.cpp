@@ -71,8 +71,8 @@ TEST_F(TriggerEvents, PairsComeInCreationOrderWhereverTheObjectsStand) {
   Sphere("y", {1.5f, 0, 0}, 2);
   Sphere("z", {0, 0, 0}, 2);
   Step();
-  EXPECT_EQ(Take(), (Journal{"x:Enter y", "y:Enter x", "x:Enter z", "z:Enter x", "y:Enter z", "z:Enter y",
-                             "x:Stay y", "y:Stay x", "x:Stay z", "z:Stay x", "y:Stay z", "z:Stay y"}));
+  EXPECT_EQ(Take(), (Journal{"x:Enter y", "y:Enter x", "x:Enter z", "z:Enter x", "y:Enter z", "z:Enter y", "x:Stay y",
+                             "y:Stay x", "x:Stay z", "z:Stay x", "y:Stay z", "z:Stay y"}));
 }
 
 TEST_F(TriggerEvents, ExitsOfAFrameComeBeforeItsEnters) {
@@ -83,8 +83,8 @@ TEST_F(TriggerEvents, ExitsOfAFrameComeBeforeItsEnters) {
   Take();
   Place(shot, {5, 0, 0});
   Step();
-  EXPECT_EQ(Take(), (Journal{"shot:Exit a", "a:Exit shot", "shot:Enter b", "b:Enter shot", "shot:Stay b",
-                             "b:Stay shot"}));
+  EXPECT_EQ(Take(),
+            (Journal{"shot:Exit a", "a:Exit shot", "shot:Enter b", "b:Enter shot", "shot:Stay b", "b:Stay shot"}));
 }
 
 TEST_F(TriggerEvents, DisabledColliderEndsItsContactsAndTouchesNothingMore) {
@@ -137,8 +137,8 @@ TEST_F(TriggerEvents, DestroyedPartnerIsAnnouncedByExitWhenItIsRemoved) {
   // The shot goes at its first hit; removal comes at the end of the frame.
   probes[0]->onEnter = [shot](Collider&) { Destroy(&shot->gameObject()); };
   Step();
-  EXPECT_EQ(Take(), (Journal{"shot:Enter enemy", "enemy:Enter shot", "shot:Stay enemy", "enemy:Stay shot",
-                             "enemy:Exit shot"}));
+  EXPECT_EQ(Take(),
+            (Journal{"shot:Enter enemy", "enemy:Enter shot", "shot:Stay enemy", "enemy:Stay shot", "enemy:Exit shot"}));
   Step();
   EXPECT_TRUE(Take().empty());
   EXPECT_EQ(physics->ContactCount(), 0u);
@@ -238,7 +238,8 @@ TEST_F(TriggerEvents, SceneLikeTeardownEndsEveryContactWithoutFaults) {
   // Removal in creation order: each survivor hears Exit from every collider removed before it.
   for (GameObject* root : world.RootObjects()) DestroyImmediate(root);
   Journal exits = Take();
-  EXPECT_EQ(std::count_if(exits.begin(), exits.end(), [](const std::string& s) { return s.find(":Exit ") != std::string::npos; }),
+  EXPECT_EQ(std::count_if(exits.begin(), exits.end(),
+                          [](const std::string& s) { return s.find(":Exit ") != std::string::npos; }),
             190);
   Step();
   EXPECT_TRUE(Take().empty());

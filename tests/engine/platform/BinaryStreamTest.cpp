@@ -54,12 +54,8 @@ TEST(BinaryStreamTest, StringLengthPrefixInSevenBitGroups) {
     std::string prefix;
   };
   const Case cases[] = {
-      {0, Bytes({0x00})},
-      {127, Bytes({0x7F})},
-      {128, Bytes({0x80, 0x01})},
-      {200, Bytes({0xC8, 0x01})},
-      {16383, Bytes({0xFF, 0x7F})},
-      {16384, Bytes({0x80, 0x80, 0x01})},
+      {0, Bytes({0x00})},         {127, Bytes({0x7F})},         {128, Bytes({0x80, 0x01})},
+      {200, Bytes({0xC8, 0x01})}, {16383, Bytes({0xFF, 0x7F})}, {16384, Bytes({0x80, 0x80, 0x01})},
   };
   for (const Case& c : cases) {
     BinaryWriter writer;

@@ -200,7 +200,7 @@ TEST_F(PlatformTest, WriteFileAtomicFailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(Platform::WriteFileAtomic(path, "old contents", error)) << error;
 
   // A file size limit makes the write itself fail part way, even for root.
-  rlimit oldLimit {};
+  rlimit oldLimit{};
   getrlimit(RLIMIT_FSIZE, &oldLimit);
   auto oldHandler = signal(SIGXFSZ, SIG_IGN);
   rlimit small = oldLimit;
@@ -273,8 +273,8 @@ TEST_F(PlatformTest, OpenUrlSpawnsXdgOpenWithoutAShellAndReapsIt) {
   const std::string bin = temp.path() + "/bin";
   mkdir(bin.c_str(), 0700);
   const std::string script = bin + "/xdg-open";
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << temp.path() << "/arg.tmp\"\nmv \""
-                        << temp.path() << "/arg.tmp\" \"" << temp.path() << "/arg\"\n";
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << temp.path() << "/arg.tmp\"\nmv \"" << temp.path()
+                        << "/arg.tmp\" \"" << temp.path() << "/arg\"\n";
   chmod(script.c_str(), 0700);
   env.Set("PATH", bin + ":/usr/bin:/bin");
 

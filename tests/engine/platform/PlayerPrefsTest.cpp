@@ -104,8 +104,8 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllPersist) {
 }
 
 TEST_F(PlayerPrefsTest, CorruptFileStartsEmptyWithALine) {
-  const std::string corrupt[] = {"{\"A\": 1", "not json at all", "[1, 2, 3]", "\"a string\"", "",
-                                 std::string("{\"A\":\xFF}", 7)};
+  const std::string corrupt[] = {
+      "{\"A\": 1", "not json at all", "[1, 2, 3]", "\"a string\"", "", std::string("{\"A\":\xFF}", 7)};
   for (const std::string& text : corrupt) {
     WritePrefsFile(text);
     Reload();
@@ -121,7 +121,8 @@ TEST_F(PlayerPrefsTest, CorruptFileStartsEmptyWithALine) {
 }
 
 TEST_F(PlayerPrefsTest, InvalidUtf8StringStillSaves) {
-  PlayerPrefs::SetString("Bad", std::string("a\xFF\xFE" "b"));
+  PlayerPrefs::SetString("Bad", std::string("a\xFF\xFE"
+                                            "b"));
   PlayerPrefs::SetInt("Good", 1);
   PlayerPrefs::Save();
   Reload();

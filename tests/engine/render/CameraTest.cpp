@@ -92,7 +92,8 @@ TEST_F(CameraTest, TheGlMatricesAgreeWithTheCamerasOwnProjection) {
     }
     // A nearer point gets a smaller depth value.
     const Vector3 eye = camera->transform().position(), ahead = camera->transform().forward();
-    const Vector4 nearClip = viewProj * Vector4(eye + ahead * 2.0f, 1), farClip = viewProj * Vector4(eye + ahead * 50.0f, 1);
+    const Vector4 nearClip = viewProj * Vector4(eye + ahead * 2.0f, 1),
+                  farClip = viewProj * Vector4(eye + ahead * 50.0f, 1);
     EXPECT_LT(nearClip.z / nearClip.w, farClip.z / farClip.w);
   }
 }

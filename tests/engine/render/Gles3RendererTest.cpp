@@ -199,7 +199,8 @@ TEST_P(Gles3Offscreen, ATextureUploadedByAnEarlierContextIsUploadedAgain) {
   SetUp();
   Texture other(1, 1, "other");  // likely given the same GL name as before
   other.SetPixel(0, 0, Color(1, 0, 0, 1));
-  DrawFrame(4, 4, Color::Black(), {Quad(Rect(0, 0, 2, 4), Color::White(), &other), Quad(Rect(2, 0, 2, 4), Color::White(), &t)});
+  DrawFrame(4, 4, Color::Black(),
+            {Quad(Rect(0, 0, 2, 4), Color::White(), &other), Quad(Rect(2, 0, 2, 4), Color::White(), &t)});
   EXPECT_EQ(At(0, 1), kRed);
   EXPECT_EQ(At(3, 1), kGreen);
 }
@@ -237,7 +238,7 @@ TEST_P(Gles3Offscreen, MisuseIsLoggedAndHarmless) {
   LogRecorder log;
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
-  EXPECT_FALSE(renderer_->ReadPixels(rgba, w, h));  // nothing drawn yet
+  EXPECT_FALSE(renderer_->ReadPixels(rgba, w, h));               // nothing drawn yet
   renderer_->DrawGui({Quad(Rect(0, 0, 1, 1), Color::White())});  // outside a frame
   renderer_->EndFrame();
   Texture empty(0, 0, "empty");

@@ -114,7 +114,7 @@ TEST_F(GuiPass, BoxWithoutBackgroundIsATranslucentNavyPanelWithALightFrame) {
   EXPECT_LT(fill.color.a, 0.5f);  // translucent, and the tint's alpha is applied
   for (size_t i = 1; i < quads.size(); ++i) {
     const GuiQuad& edge = quads[i];
-    EXPECT_GT(edge.color.r + edge.color.g + edge.color.b, 2.0f);  // light
+    EXPECT_GT(edge.color.r + edge.color.g + edge.color.b, 2.0f);   // light
     EXPECT_LE(std::min(edge.rect.width, edge.rect.height), 2.0f);  // thin
     EXPECT_GE(edge.rect.x, 10.0f);
     EXPECT_GE(edge.rect.y, 10.0f);

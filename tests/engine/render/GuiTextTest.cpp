@@ -75,27 +75,36 @@ TEST_P(GuiTextAlignment, GlyphsSitInsideTheRectOnTheAnchoredSide) {
   const float slack = 4;  // glyph side bearings
   const float line = LineHeight(style);
   switch (GetParam().column) {
-    case 0: EXPECT_LT(b.minX - rect.x, slack); break;
-    case 1: EXPECT_NEAR((b.minX + b.maxX) / 2, rect.x + rect.width / 2, slack); break;
-    case 2: EXPECT_LT(rect.xMax() - b.maxX, slack); break;
+    case 0:
+      EXPECT_LT(b.minX - rect.x, slack);
+      break;
+    case 1:
+      EXPECT_NEAR((b.minX + b.maxX) / 2, rect.x + rect.width / 2, slack);
+      break;
+    case 2:
+      EXPECT_LT(rect.xMax() - b.maxX, slack);
+      break;
   }
   switch (GetParam().row) {
-    case 0: EXPECT_LT(b.minY - rect.y, line * 0.5f); break;
-    case 1: EXPECT_NEAR((b.minY + b.maxY) / 2, rect.y + rect.height / 2, line * 0.25f); break;
-    case 2: EXPECT_LT(rect.yMax() - b.maxY, line * 0.5f); break;
+    case 0:
+      EXPECT_LT(b.minY - rect.y, line * 0.5f);
+      break;
+    case 1:
+      EXPECT_NEAR((b.minY + b.maxY) / 2, rect.y + rect.height / 2, line * 0.25f);
+      break;
+    case 2:
+      EXPECT_LT(rect.yMax() - b.maxY, line * 0.5f);
+      break;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllAnchors, GuiTextAlignment,
-                         ::testing::Values(AlignmentCase{TextAnchor::UpperLeft, 0, 0},
-                                           AlignmentCase{TextAnchor::UpperCenter, 1, 0},
-                                           AlignmentCase{TextAnchor::UpperRight, 2, 0},
-                                           AlignmentCase{TextAnchor::MiddleLeft, 0, 1},
-                                           AlignmentCase{TextAnchor::MiddleCenter, 1, 1},
-                                           AlignmentCase{TextAnchor::MiddleRight, 2, 1},
-                                           AlignmentCase{TextAnchor::LowerLeft, 0, 2},
-                                           AlignmentCase{TextAnchor::LowerCenter, 1, 2},
-                                           AlignmentCase{TextAnchor::LowerRight, 2, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    AllAnchors, GuiTextAlignment,
+    ::testing::Values(AlignmentCase{TextAnchor::UpperLeft, 0, 0}, AlignmentCase{TextAnchor::UpperCenter, 1, 0},
+                      AlignmentCase{TextAnchor::UpperRight, 2, 0}, AlignmentCase{TextAnchor::MiddleLeft, 0, 1},
+                      AlignmentCase{TextAnchor::MiddleCenter, 1, 1}, AlignmentCase{TextAnchor::MiddleRight, 2, 1},
+                      AlignmentCase{TextAnchor::LowerLeft, 0, 2}, AlignmentCase{TextAnchor::LowerCenter, 1, 2},
+                      AlignmentCase{TextAnchor::LowerRight, 2, 2}));
 
 TEST_F(GuiText, GlyphQuadsPointAtTheirBakedGlyphUpright) {
   GUIStyle style;
@@ -178,8 +187,8 @@ TEST_F(GuiText, JapaneseTextIsBakedOnDemandFromTheJapaneseFace) {
   GUIStyle style;
   style.fontSize = 28;
   // "Score: スコア 日本語" - the kana and kanji are not in DejaVu.
-  std::vector<GuiQuad> quads =
-      LabelQuads(Rect(0, 0, 400, 60), "Score: \xE3\x82\xB9\xE3\x82\xB3\xE3\x82\xA2 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", style);
+  std::vector<GuiQuad> quads = LabelQuads(
+      Rect(0, 0, 400, 60), "Score: \xE3\x82\xB9\xE3\x82\xB3\xE3\x82\xA2 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", style);
   ASSERT_EQ(quads.size(), 12u);
   for (size_t i = 6; i < quads.size(); ++i) {
     const GuiQuad& q = quads[i];
@@ -195,8 +204,7 @@ TEST_F(GuiText, JapaneseTextIsBakedOnDemandFromTheJapaneseFace) {
     EXPECT_GT(covered, 0) << "glyph " << i << " is blank";
   }
   // Asked again, the same glyphs are reused rather than baked anew.
-  std::vector<GuiQuad> again =
-      LabelQuads(Rect(0, 0, 400, 60), "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", style);
+  std::vector<GuiQuad> again = LabelQuads(Rect(0, 0, 400, 60), "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", style);
   ASSERT_EQ(again.size(), 3u);
   EXPECT_EQ(again[0].uv, quads[9].uv);
 }
@@ -206,7 +214,8 @@ TEST_F(GuiText, JapaneseWrapsBetweenCharactersButNotBeforeClosingMarks) {
   style.fontSize = 20;
   style.wordWrap = true;
   // "ゲームオーバー。" in a rect about three characters wide.
-  const std::string text = "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0\xE3\x82\xAA\xE3\x83\xBC\xE3\x83\x90\xE3\x83\xBC\xE3\x80\x82";
+  const std::string text =
+      "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0\xE3\x82\xAA\xE3\x83\xBC\xE3\x83\x90\xE3\x83\xBC\xE3\x80\x82";
   const Rect rect(0, 0, 65, 400);
   std::vector<GuiQuad> quads = LabelQuads(rect, text, style);
   ASSERT_EQ(quads.size(), 8u);
@@ -244,7 +253,11 @@ TEST_F(GuiText, AFullAtlasPageStartsANewOneAndEarlierGlyphsStayPut) {
 TEST_F(GuiText, InvalidBytesDrawAReplacementGlyphAndTheRestOfTheText) {
   GUIStyle style;
   // A stray continuation byte, a bad lead byte and a sequence cut off at the end.
-  std::vector<GuiQuad> quads = LabelQuads(Rect(0, 0, 400, 40), "A\x80" "B\xFF" "C\xE3\x82", style);
+  std::vector<GuiQuad> quads = LabelQuads(Rect(0, 0, 400, 40),
+                                          "A\x80"
+                                          "B\xFF"
+                                          "C\xE3\x82",
+                                          style);
   ASSERT_EQ(quads.size(), 6u);
   Font* font = Font::Get(true, style.fontSize);
   const Font::Glyph& replacement = font->GetGlyph(0xFFFD);

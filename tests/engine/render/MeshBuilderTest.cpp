@@ -15,7 +15,9 @@ float SignedVolume(const Mesh& m) {
   const auto& p = m.vertices();
   const auto& t = m.triangles();
   for (size_t i = 0; i + 2 < t.size(); i += 3)
-    v += glm::dot(p[static_cast<size_t>(t[i])], glm::cross(p[static_cast<size_t>(t[i + 1])], p[static_cast<size_t>(t[i + 2])])) / 6.0;
+    v += glm::dot(p[static_cast<size_t>(t[i])],
+                  glm::cross(p[static_cast<size_t>(t[i + 1])], p[static_cast<size_t>(t[i + 2])])) /
+         6.0;
   return static_cast<float>(v);
 }
 

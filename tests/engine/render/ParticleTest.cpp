@@ -268,14 +268,25 @@ TEST_F(ParticleTest, TimeScaleZeroFreezesEmissionMotionContactsAndAutodestruct) 
 TEST_F(ParticleTest, AutodestructRemovesTheObjectOnTheFrameItsLastParticleGoes) {
   struct Case {
     const char* name;
-    std::function<void(ParticleEmitter&)> setUp;   // before frame 1
-    int switchOffAfter;                            // frames before emit = false (-1: never)
-    int expectedGoneAfter;                         // frames until removed (-1: stays)
+    std::function<void(ParticleEmitter&)> setUp;  // before frame 1
+    int switchOffAfter;                           // frames before emit = false (-1: never)
+    int expectedGoneAfter;                        // frames until removed (-1: stays)
   };
   auto shortLived = [](ParticleEmitter& e) { e.minLifetime = e.maxLifetime = 0.1f; };  // 6 frames
   const Case cases[] = {
-      {"emitting, then switched off", [&](ParticleEmitter& e) { shortLived(e); e.emissionRate = 60; }, 3, 9},
-      {"a one-shot burst with emission off", [&](ParticleEmitter& e) { shortLived(e); e.emit = false; e.Emit(3); }, -1, 6},
+      {"emitting, then switched off",
+       [&](ParticleEmitter& e) {
+         shortLived(e);
+         e.emissionRate = 60;
+       },
+       3, 9},
+      {"a one-shot burst with emission off",
+       [&](ParticleEmitter& e) {
+         shortLived(e);
+         e.emit = false;
+         e.Emit(3);
+       },
+       -1, 6},
       {"emission on, but too slow to have emitted", [](ParticleEmitter& e) { e.emissionRate = 1; }, 2, 3},
       {"emission off from the start: waits to be switched on", [](ParticleEmitter& e) { e.emit = false; }, -1, -1},
   };
@@ -333,7 +344,7 @@ TEST_F(ParticleTest, BothSidesHearEveryTouchingParticleOncePerObject) {
   beam->gameObject().AddComponent<Target>();  // its own collider is never hit
   beam->gameObject().AddComponent<Probe>(heard);
   GameObject* ship = MakeTarget("ship", {0, 0, 0.5f});
-  ship->AddComponent<Target>();  // two colliders, one object: heard once per particle
+  ship->AddComponent<Target>();                         // two colliders, one object: heard once per particle
   ship->AddComponent<Probe>(heard)->setEnabled(false);  // enabled or not, like messages
   GameObject* hidden = MakeTarget("other layer", {0, 0, 0.5f});
   hidden->layer = 8;
@@ -388,13 +399,22 @@ TEST_F(ParticleTest, CallbacksMayDestroyOrSwitchOffEitherSide) {
     bool beamStays, shipStays;
   };
   const Case cases[] = {
-      {"ship removes the beam at once", true, [](ParticleEmitter& b, GameObject&) { DestroyImmediate(&b.gameObject()); }, 1, false, true},
-      {"ship removes itself at once", true, [](ParticleEmitter&, GameObject& s) { DestroyImmediate(&s); }, 1, true, false},
-      {"beam removes the ship at once", false, [](ParticleEmitter&, GameObject& s) { DestroyImmediate(&s); }, 2, true, false},
-      {"beam removes its emitter at once", false, [](ParticleEmitter& b, GameObject&) { DestroyImmediate(&b); }, 2, false, true},
+      {"ship removes the beam at once", true,
+       [](ParticleEmitter& b, GameObject&) { DestroyImmediate(&b.gameObject()); }, 1, false, true},
+      {"ship removes itself at once", true, [](ParticleEmitter&, GameObject& s) { DestroyImmediate(&s); }, 1, true,
+       false},
+      {"beam removes the ship at once", false, [](ParticleEmitter&, GameObject& s) { DestroyImmediate(&s); }, 2, true,
+       false},
+      {"beam removes its emitter at once", false, [](ParticleEmitter& b, GameObject&) { DestroyImmediate(&b); }, 2,
+       false, true},
       {"both destroyed at the frame's end", true,
-       [](ParticleEmitter& b, GameObject& s) { Destroy(&b.gameObject()); Destroy(&s); }, 6, false, false},
-      {"ship switches the beam's object off", true, [](ParticleEmitter& b, GameObject&) { b.gameObject().SetActive(false); }, 1, true, true},
+       [](ParticleEmitter& b, GameObject& s) {
+         Destroy(&b.gameObject());
+         Destroy(&s);
+       },
+       6, false, false},
+      {"ship switches the beam's object off", true,
+       [](ParticleEmitter& b, GameObject&) { b.gameObject().SetActive(false); }, 1, true, true},
       {"beam clears its particles", false, [](ParticleEmitter& b, GameObject&) { b.ClearParticles(); }, 2, true, true},
   };
   for (const Case& c : cases) {
@@ -561,15 +581,55 @@ TEST_F(ParticleTest, BadSettingsAreLoggedOnceAndGiveSafeValues) {
       {"rate not a number", [&](ParticleEmitter& e) { e.emissionRate = nan; }, "bad emissionRate", 0},
       {"negative rate", [](ParticleEmitter& e) { e.emissionRate = -60; }, "bad emissionRate", 0},
       {"a huge rate is held by the cap", [](ParticleEmitter& e) { e.emissionRate = 1e30f; }, nullptr, 1000},
-      {"negative cap", [](ParticleEmitter& e) { e.emissionRate = 60; e.maxParticles = -5; }, "maxParticles -5", 0},
-      {"absurd cap", [](ParticleEmitter& e) { e.emissionRate = 1e30f; e.maxParticles = 1 << 30; e.collides = false; }, "maxParticles", 65536},
-      {"lifetime not a number", [&](ParticleEmitter& e) { e.emissionRate = 60; e.minLifetime = e.maxLifetime = nan; }, "bad minLifetime", 5},
-      {"negative size", [](ParticleEmitter& e) { e.emissionRate = 60; e.minSize = -1; }, "bad minSize", 5},
-      {"velocity not a number", [&](ParticleEmitter& e) { e.emissionRate = 60; e.worldVelocity.x = nan; }, "worldVelocity", 5},
-      {"force not a number", [&](ParticleEmitter& e) { e.emissionRate = 60; e.force.y = nan; }, "force", 5},
+      {"negative cap",
+       [](ParticleEmitter& e) {
+         e.emissionRate = 60;
+         e.maxParticles = -5;
+       },
+       "maxParticles -5", 0},
+      {"absurd cap",
+       [](ParticleEmitter& e) {
+         e.emissionRate = 1e30f;
+         e.maxParticles = 1 << 30;
+         e.collides = false;
+       },
+       "maxParticles", 65536},
+      {"lifetime not a number",
+       [&](ParticleEmitter& e) {
+         e.emissionRate = 60;
+         e.minLifetime = e.maxLifetime = nan;
+       },
+       "bad minLifetime", 5},
+      {"negative size",
+       [](ParticleEmitter& e) {
+         e.emissionRate = 60;
+         e.minSize = -1;
+       },
+       "bad minSize", 5},
+      {"velocity not a number",
+       [&](ParticleEmitter& e) {
+         e.emissionRate = 60;
+         e.worldVelocity.x = nan;
+       },
+       "worldVelocity", 5},
+      {"force not a number",
+       [&](ParticleEmitter& e) {
+         e.emissionRate = 60;
+         e.force.y = nan;
+       },
+       "force", 5},
       {"negative Emit", [](ParticleEmitter& e) { e.Emit(-3); }, "negative count", 0},
-      {"negative burst", [](ParticleEmitter& e) { e.bursts = {{0, -2}, {0, 2}}; }, "burst asks for -2", 2},
-      {"emitter position not a number", [&](ParticleEmitter& e) { e.emissionRate = 60; e.transform().setPosition({nan, 0, 0}); }, "not finite", 0},
+      {"negative burst",
+       [](ParticleEmitter& e) {
+         e.bursts = {{0, -2}, {0, 2}};
+       },
+       "burst asks for -2", 2},
+      {"emitter position not a number",
+       [&](ParticleEmitter& e) {
+         e.emissionRate = 60;
+         e.transform().setPosition({nan, 0, 0});
+       },
+       "not finite", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -643,8 +703,8 @@ TEST_F(ParticleGlTest, ParticlesAreAddedOverTheSceneWhereTheCameraSeesThem) {
 
   const std::array<int, 3> magenta{255, 0, 255}, blue{0, 0, 255};
   EXPECT_EQ(At(32, 24), magenta);
-  EXPECT_EQ(At(35, 21), magenta);  // within the quad
-  EXPECT_EQ(At(40, 24), blue);     // past its edge
+  EXPECT_EQ(At(35, 21), magenta);                                      // within the quad
+  EXPECT_EQ(At(40, 24), blue);                                         // past its edge
   const std::array<int, 3> middle = At(18, 14), rim = At(18 + 8, 14);  // (-3, 2): pixel (17.6, 14.4)
   EXPECT_GT(middle[0], 180);
   EXPECT_LT(rim[0], 40);

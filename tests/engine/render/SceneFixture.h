@@ -76,7 +76,8 @@ class SceneFixture : public ::testing::Test {
     g->AddComponent<MeshFilter>(MeshBuilder::Box(size));
     return g->AddComponent<MeshRenderer>(std::move(material));
   }
-  static std::shared_ptr<Material> MakeMaterial(const std::string& name, ShaderKind shader, Color color = Color::White()) {
+  static std::shared_ptr<Material> MakeMaterial(const std::string& name, ShaderKind shader,
+                                                Color color = Color::White()) {
     auto m = std::make_shared<Material>(name, shader);
     m->setColor(color);
     return m;

@@ -56,8 +56,7 @@ TEST_F(SceneRendererTest, OnlyEnabledRenderersOnActiveObjectsInTheCullingMaskAnd
   Camera* all = MakeTopDownCamera("All layers");
   all->depth = 1;
   Step();
-  EXPECT_EQ(Drawn("All layers"),
-            (Names{"visible", "other layer", "disabled", "inactive", "child of inactive"}));
+  EXPECT_EQ(Drawn("All layers"), (Names{"visible", "other layer", "disabled", "inactive", "child of inactive"}));
 }
 
 TEST_F(SceneRendererTest, OpaqueDrawsFirstGroupedByMaterialFrontToBackThenTransparentBackToFront) {

@@ -10,7 +10,7 @@ namespace {
 
 TEST(TextureTest, PixelsAreStoredTopRowFirstAsRgba8) {
   Texture t(3, 2, "t");
-  t.SetPixel(2, 0, Color(1, 0, 0, 1));      // top row, last column
+  t.SetPixel(2, 0, Color(1, 0, 0, 1));         // top row, last column
   t.SetPixel(0, 1, Color(0, 0.5f, 1, 0.25f));  // bottom row, first column
   const std::vector<uint8_t>& p = t.pixels();
   ASSERT_EQ(p.size(), 3u * 2u * 4u);
@@ -41,8 +41,7 @@ TEST(TextureTest, OutOfRangeAccessIsIgnoredAndLoggedOnce) {
   LogRecorder log;
   Texture t(2, 2, "small");
   std::vector<uint8_t> before = t.pixels();
-  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {1000000, 1000000}})
-    t.SetPixel(x, y, Color::White());
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {1000000, 1000000}}) t.SetPixel(x, y, Color::White());
   EXPECT_EQ(t.pixels(), before);
   EXPECT_EQ(log.Count("small"), 1);
   EXPECT_EQ(t.GetPixel(5, 5), Color::Clear());

@@ -21,22 +21,20 @@ TEST_P(Utf8Decode, Decodes) { EXPECT_EQ(Utf8::Decode(GetParam().bytes), GetParam
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8Decode,
     ::testing::Values(
-        Utf8Case{"Ascii", "Hi!", U"Hi!"},
-        Utf8Case{"Latin1", "caf\xC3\xA9 \xC2\xA9", U"caf\u00E9 \u00A9"},
+        Utf8Case{"Ascii", "Hi!", U"Hi!"}, Utf8Case{"Latin1", "caf\xC3\xA9 \xC2\xA9", U"caf\u00E9 \u00A9"},
         Utf8Case{"Japanese", "\xE3\x82\xB9\xE3\x82\xB3\xE3\x82\xA2\xE6\x97\xA5", U"\u30B9\u30B3\u30A2\u65E5"},
         Utf8Case{"FourByte", "\xF0\x9F\x98\x80", U"\U0001F600"},
-        Utf8Case{"StrayContinuation", "a\x80" "b", {U'a', R, U'b'}},
-        Utf8Case{"TwoStrayContinuations", "\x80\xBF", {R, R}},
-        Utf8Case{"TruncatedAtEnd", "a\xE3\x82", {U'a', R}},
+        Utf8Case{"StrayContinuation",
+                 "a\x80"
+                 "b",
+                 {U'a', R, U'b'}},
+        Utf8Case{"TwoStrayContinuations", "\x80\xBF", {R, R}}, Utf8Case{"TruncatedAtEnd", "a\xE3\x82", {U'a', R}},
         Utf8Case{"TruncatedThenAscii", "\xE3\x82z", {R, U'z'}},
         Utf8Case{"TruncatedThenNewLead", "\xE3\xE3\x82\xB9", {R, U'\u30B9'}},
-        Utf8Case{"OverlongTwoByte", "\xC0\xAF", {R, R}},
-        Utf8Case{"OverlongThreeByte", "\xE0\x80\xAF", {R, R, R}},
-        Utf8Case{"Surrogate", "\xED\xA0\x80", {R, R, R}},
-        Utf8Case{"AboveMaximum", "\xF4\x90\x80\x80", {R, R, R, R}},
+        Utf8Case{"OverlongTwoByte", "\xC0\xAF", {R, R}}, Utf8Case{"OverlongThreeByte", "\xE0\x80\xAF", {R, R, R}},
+        Utf8Case{"Surrogate", "\xED\xA0\x80", {R, R, R}}, Utf8Case{"AboveMaximum", "\xF4\x90\x80\x80", {R, R, R, R}},
         Utf8Case{"InvalidLeads", "\xF5\xFE\xFF", {R, R, R}},
-        Utf8Case{"EmbeddedNul", std::string("a\0b", 3), {U'a', 0, U'b'}},
-        Utf8Case{"Empty", "", U""}),
+        Utf8Case{"EmbeddedNul", std::string("a\0b", 3), {U'a', 0, U'b'}}, Utf8Case{"Empty", "", U""}),
     [](const ::testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
 
 }  // namespace

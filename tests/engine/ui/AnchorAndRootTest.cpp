@@ -16,9 +16,9 @@ TEST_F(AnchorTest, AnchorsSitOnTheirSideOfTheViewOnEveryScreenSize) {
     Side side;
     float x, y;  // in half widths and half heights
   } cases[] = {
-      {Side::Center, 0, 0},      {Side::TopLeft, -1, 1}, {Side::Top, 0, 1},
-      {Side::TopRight, 1, 1},    {Side::Left, -1, 0},    {Side::Right, 1, 0},
-      {Side::BottomLeft, -1, -1}, {Side::Bottom, 0, -1}, {Side::BottomRight, 1, -1},
+      {Side::Center, 0, 0},       {Side::TopLeft, -1, 1}, {Side::Top, 0, 1},
+      {Side::TopRight, 1, 1},     {Side::Left, -1, 0},    {Side::Right, 1, 0},
+      {Side::BottomLeft, -1, -1}, {Side::Bottom, 0, -1},  {Side::BottomRight, 1, -1},
   };
   GameObject* g = GameObject::Create("probe");
   g->transform().SetParent(&camera->transform(), false);
@@ -83,9 +83,8 @@ TEST_F(RootTest, ActiveHeightFollowsTheManualHeightOrTheClampedScreenHeight) {
     int manual, minimum, maximum;
     int expected;
   } cases[] = {
-      {800, false, 800, 320, 1536, 800},  {1920, false, 800, 320, 1536, 800},
-      {1920, false, 946, 320, 1536, 946}, {800, true, 800, 320, 1536, 800},
-      {1920, true, 800, 320, 1536, 1536}, {240, true, 800, 320, 1536, 320},
+      {800, false, 800, 320, 1536, 800}, {1920, false, 800, 320, 1536, 800}, {1920, false, 946, 320, 1536, 946},
+      {800, true, 800, 320, 1536, 800},  {1920, true, 800, 320, 1536, 1536}, {240, true, 800, 320, 1536, 320},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screenHeight << (c.automatic ? " automatic" : " manual"));

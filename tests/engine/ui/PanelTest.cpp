@@ -121,11 +121,11 @@ TEST_F(ClipTest, IsVisibleTellsWhetherAnyPartLiesInsideTheClipRange) {
     float y;
     bool visible;
   } cases[] = {
-      {0, true},      // inside
-      {70, true},     // 45..95: 5 pixels inside
-      {-74, true},    // -99..-49: 1 pixel inside
-      {75, false},    // 50..100: touches the edge only
-      {200, false},   // far outside
+      {0, true},     // inside
+      {70, true},    // 45..95: 5 pixels inside
+      {-74, true},   // -99..-49: 1 pixel inside
+      {75, false},   // 50..100: touches the edge only
+      {200, false},  // far outside
   };
   UISprite* s = MakeSprite("row", "plate", panel, {0, 0});
   for (const Case& c : cases) {

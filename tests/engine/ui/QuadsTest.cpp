@@ -16,9 +16,9 @@ class SmallScreenQuads : public UiFixture {
 };
 
 TEST_F(SmallScreenQuads, EveryShownWidgetBecomesAQuadInScreenPixelsFromTheTopLeft) {
-  MakeSprite("tl", "button", panelTL, {10 + 20, -10 - 10});     // 10 in from the top-left corner
-  MakeSprite("tr", "button", panelTR, {-10 - 20, -60 - 10});    // 10 left of and 60 below the corner
-  MakeSprite("br", "plate", panelBR, {-5 - 50, 5 + 25});        // 5 in from the bottom-right corner
+  MakeSprite("tl", "button", panelTL, {10 + 20, -10 - 10});   // 10 in from the top-left corner
+  MakeSprite("tr", "button", panelTR, {-10 - 20, -60 - 10});  // 10 left of and 60 below the corner
+  MakeSprite("br", "plate", panelBR, {-5 - 50, 5 + 25});      // 5 in from the bottom-right corner
   MakeSprite("centre", "icon", panel, {0, 0});
   world.Step();
   std::vector<GuiQuad> q = Quads();

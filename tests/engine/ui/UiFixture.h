@@ -111,8 +111,8 @@ class UiFixture : public testing::Test {
 
   // A widget made as the screens make theirs: a sprite widget on layer "GUI" under the panel,
   // sized to its picture, at a local position.
-  UISprite* MakeSprite(const std::string& name, const std::string& spriteName, UIPanel* parent,
-                       Vector2 position, int depth = 0, int layer = kGuiLayer) {
+  UISprite* MakeSprite(const std::string& name, const std::string& spriteName, UIPanel* parent, Vector2 position,
+                       int depth = 0, int layer = kGuiLayer) {
     GameObject* g = GameObject::Create(name);
     auto* s = g->AddComponent<UISprite>();
     g->layer = layer;

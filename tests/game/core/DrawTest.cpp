@@ -101,7 +101,11 @@ TEST_F(DrawTest, BadNumbersAreLoggedAndDrawnSafely) {
 }
 
 TEST_F(DrawTest, MultiByteCharactersTakeOneCellEach) {
-  const auto quads = DrawInGuiPass([] { Draw::DrawFont(0, 0, "A\xE3\x81\x82" "B\xFF"); });
+  const auto quads = DrawInGuiPass([] {
+    Draw::DrawFont(0, 0,
+                   "A\xE3\x81\x82"
+                   "B\xFF");
+  });
   ASSERT_EQ(quads.size(), 4u);
   ExpectRectNear(quads[1].uv, EngineCell(11, 0));
   EXPECT_EQ(quads[2].rect.x, 40);

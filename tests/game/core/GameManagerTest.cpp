@@ -84,8 +84,8 @@ TEST_F(GameManagerTest, GameRankComesFromTheTableByDifficultyStageAndLoop) {
   };
   // Values read off the rank table by hand.
   const std::vector<Case> cases = {
-      {Level::VERY_EASY, 1, 1, 1}, {Level::VERY_EASY, 1, 11, 3}, {Level::EASY, 2, 1, 5},
-      {Level::NORMAL, 2, 3, 7},    {Level::NORMAL, 1, 4, 5},     {Level::HARD, 2, 11, 10},
+      {Level::VERY_EASY, 1, 1, 1},  {Level::VERY_EASY, 1, 11, 3}, {Level::EASY, 2, 1, 5},
+      {Level::NORMAL, 2, 3, 7},     {Level::NORMAL, 1, 4, 5},     {Level::HARD, 2, 11, 10},
       {Level::VERY_HARD, 1, 11, 9}, {Level::VERY_EASY, 3, 1, 10}, {Level::VERY_EASY, 7, 5, 10},
   };
   for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(GameManagerTest, ExtraStagesOpenAboveTheirExperience) {
     bool entered;
   };
   const std::vector<Case> cases = {
-      {2500, 9, false}, {2501, 9, true},   {5000, 10, false}, {5001, 10, true},
+      {2500, 9, false},   {2501, 9, true},   {5000, 10, false}, {5001, 10, true},
       {10000, 11, false}, {10001, 11, true}, {10001, 10, true}, {3000, 11, false},
   };
   for (const Case& c : cases) {
@@ -461,10 +461,9 @@ TEST_F(GameManagerTest, SetEventMakesTheMissionOfTheMenuIndex) {
     const std::type_info& type;
   };
   const std::vector<Case> cases = {
-      {0, typeid(game::Event08)}, {1, typeid(game::Event05)}, {2, typeid(game::Event02)},
-      {3, typeid(game::Event03)}, {4, typeid(game::Event09)}, {5, typeid(game::Event10)},
-      {6, typeid(game::Event06)}, {7, typeid(game::Event04)}, {8, typeid(game::Event07)},
-      {9, typeid(game::Event01)}, {10, typeid(game::Event01)}, {-1, typeid(game::Event01)},
+      {0, typeid(game::Event08)}, {1, typeid(game::Event05)}, {2, typeid(game::Event02)},  {3, typeid(game::Event03)},
+      {4, typeid(game::Event09)}, {5, typeid(game::Event10)}, {6, typeid(game::Event06)},  {7, typeid(game::Event04)},
+      {8, typeid(game::Event07)}, {9, typeid(game::Event01)}, {10, typeid(game::Event01)}, {-1, typeid(game::Event01)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);

@@ -20,10 +20,11 @@ TEST(HitShapeTest, RectanglesOverlapOnlyWhenTheirInsidesDo) {
     bool hit;
   };
   // Against the rectangle (0, 0, 10, 4).
-  for (const Case& c : {Case{"overlapping a corner", 8, 3, 5, 5, true}, Case{"inside", 2, 1, 1, 1, true},
-                        Case{"around it", -1, -1, 20, 20, true}, Case{"touching the right edge", 10, 0, 5, 4, false},
-                        Case{"touching the top edge", 0, 4, 10, 4, false}, Case{"touching the left edge", -3, 0, 3, 4, false},
-                        Case{"apart", 20, 20, 1, 1, false}, Case{"beside, level with it", 11, 1, 2, 2, false}}) {
+  for (const Case& c :
+       {Case{"overlapping a corner", 8, 3, 5, 5, true}, Case{"inside", 2, 1, 1, 1, true},
+        Case{"around it", -1, -1, 20, 20, true}, Case{"touching the right edge", 10, 0, 5, 4, false},
+        Case{"touching the top edge", 0, 4, 10, 4, false}, Case{"touching the left edge", -3, 0, 3, 4, false},
+        Case{"apart", 20, 20, 1, 1, false}, Case{"beside, level with it", 11, 1, 2, 2, false}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Hit::HitRectRect(0, 0, 10, 4, c.x2, c.y2, c.w2, c.h2), c.hit);
     EXPECT_EQ(Hit::HitRectRect(c.x2, c.y2, c.w2, c.h2, 0, 0, 10, 4), c.hit) << "the order does not matter";
@@ -36,8 +37,9 @@ TEST(HitShapeTest, APointOnARectanglesEdgeIsOutside) {
     bool inside;
   };
   // The rectangle (2, 3, 4, 5) spans x 2..6 and y 3..8.
-  for (const Case& c : {Case{4, 5, true}, Case{2.001f, 7.999f, true}, Case{2, 5, false}, Case{6, 5, false},
-                        Case{4, 3, false}, Case{4, 8, false}, Case{2, 3, false}, Case{1, 5, false}, Case{4, 9, false}}) {
+  for (const Case& c :
+       {Case{4, 5, true}, Case{2.001f, 7.999f, true}, Case{2, 5, false}, Case{6, 5, false}, Case{4, 3, false},
+        Case{4, 8, false}, Case{2, 3, false}, Case{1, 5, false}, Case{4, 9, false}}) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
     EXPECT_EQ(Hit::HitPointRect(c.x, c.y, 2, 3, 4, 5), c.inside);
     EXPECT_EQ(Hit::HitPointRect(engine::Vector2(c.x, c.y), engine::Rect(2, 3, 4, 5)), c.inside);
@@ -102,7 +104,14 @@ TEST_F(HitFieldTest, TapFieldClampMovesEachEdgeByItsOffset) {
   };
   for (const Case& c : {
            Case{"inside", {1, 7, 2}, 0, 0, 0, 0, {1, 7, 2}, 0},
-           Case{"below the tap line, bottom offset 0.5", {0, 0, kTapLine - 1}, 0, 0.5f, 0, 0, {0, 0, kTapLine + 0.5f}, 8},
+           Case{"below the tap line, bottom offset 0.5",
+                {0, 0, kTapLine - 1},
+                0,
+                0.5f,
+                0,
+                0,
+                {0, 0, kTapLine + 0.5f},
+                8},
            Case{"between the screen bottom and the tap line", {0, 0, -9}, 0, 0, 0, 0, {0, 0, kTapLine}, 8},
            Case{"off the top left, ship-size offsets", {-9, 0, 12}, -1, 0, 0.5f, -0.5f, {kLeft + 0.5f, 0, 9}, 1 | 4},
            Case{"off the right", {6, 3, 0}, -1, 0, 0.5f, -0.5f, {kRight - 0.5f, 3, 0}, 2},
@@ -134,9 +143,9 @@ TEST_F(HitFieldTest, OutOfScreenTestsAndTheirMargins) {
   struct Case {
     const char* name;
     float x, z;
-    bool outNoMargin;      // HitScreenOutObject(x, z)
-    bool outBelowMargin;   // HitScreenOutObject(position): 5 units of margin below only
-    bool outEveryMargin;   // HitScreenOutSurplus: 5 units on every side
+    bool outNoMargin;     // HitScreenOutObject(x, z)
+    bool outBelowMargin;  // HitScreenOutObject(position): 5 units of margin below only
+    bool outEveryMargin;  // HitScreenOutSurplus: 5 units on every side
   };
   for (const Case& c : {
            Case{"centre", 0, 0, false, false, false},

@@ -71,8 +71,8 @@ TEST_F(LogoTest, TheTitleShowsItsSceneNameInItsSkinsStyleAndNeedsTheSkin) {
   EXPECT_FALSE(log.Contains("is not in the skin"));
   EXPECT_FALSE(LastQuads().empty()) << "the scene name is drawn";
 
-  engine::SceneManager::RegisterScene(
-      "g2_title_without_skin", [] { engine::GameObject::Create("Title")->AddComponent<game::Title>(); });
+  engine::SceneManager::RegisterScene("g2_title_without_skin",
+                                      [] { engine::GameObject::Create("Title")->AddComponent<game::Title>(); });
   LoadScene("g2_title_without_skin");
   Step();
   EXPECT_TRUE(log.Contains("GUISkinが設定されていません"));

@@ -118,18 +118,34 @@ TEST_F(PlayerDataTest, ABrokenFileLoadsWhatItCanAndKeepsTheRest) {
   struct Case {
     const char* name;
     std::string bytes;
-    int intsRead;          // slots 0..intsRead-1 take the file's values
-    int textsRead;         // text slots read before the break
-    const char* logPart;   // expected in the load_error line; null = no error
+    int intsRead;         // slots 0..intsRead-1 take the file's values
+    int textsRead;        // text slots read before the break
+    const char* logPart;  // expected in the load_error line; null = no error
   };
   const std::vector<Case> cases = {
       {"cut inside the ints", ints.substr(0, 10 * 4 + 2), 10, 0, "end of the stream"},
       {"empty file", "", 0, 0, "end of the stream"},
-      {"cut inside a text", ints + std::string("\x03" "abc\x05" "ab", 7), Key::MAX, 1, "end of the stream"},
-      {"text length above the cap", ints + std::string("\x03" "abc\xA0\x8D\x06", 7) + "zz", Key::MAX, 1, "limit"},
+      {"cut inside a text",
+       ints + std::string("\x03"
+                          "abc\x05"
+                          "ab",
+                          7),
+       Key::MAX, 1, "end of the stream"},
+      {"text length above the cap",
+       ints +
+           std::string("\x03"
+                       "abc\xA0\x8D\x06",
+                       7) +
+           "zz",
+       Key::MAX, 1, "limit"},
       {"length prefix that never ends", ints + std::string(6, '\xFF'), Key::MAX, 0, "load_error"},
-      {"extra bytes after the texts", ints + std::string("\x03" "abc\x00\x00\x00\x00", 8) + "junk", Key::MAX,
-       UserKey::MAX, nullptr},
+      {"extra bytes after the texts",
+       ints +
+           std::string("\x03"
+                       "abc\x00\x00\x00\x00",
+                       8) +
+           "junk",
+       Key::MAX, UserKey::MAX, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

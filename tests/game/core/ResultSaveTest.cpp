@@ -66,8 +66,8 @@ TEST_F(ResultSaveTest, BestProgressCountsTheStageJustPlayed) {
       {1, 4, 1, 4, 1, 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "record " << c.recordLoop << "-" << c.recordStage << ", run " << c.loop
-                                    << "-" << c.stage);
+    SCOPED_TRACE(testing::Message() << "record " << c.recordLoop << "-" << c.recordStage << ", run " << c.loop << "-"
+                                    << c.stage);
     GameManager::Reset();
     GameManager::TitleInit();
     Data()->Set(Key::STATUS_0_LOOP + kNormal, c.recordLoop);

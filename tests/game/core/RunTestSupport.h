@@ -28,11 +28,9 @@ class RunFixture : public testsupport::GameFixture {
   static constexpr const char* kSkyMaterial = "True/Back/Skyboxes/back";
   static constexpr const char* kColonyFolder = "True/Colony3/Materials/";
   // Glass and walls first, then the five blocks.
-  static inline const std::vector<std::string> kColonyGlass = {"garasu", "garasu_02", "colony_mae",
-                                                               "colony_out_naibu"};
-  static inline const std::vector<std::string> kColonyBlocks = {"Colony01_kukaku_1", "Colony01_kukaku_2",
-                                                                "Colony01_kukaku_3", "Colony01_kukaku_4",
-                                                                "Colony01_kukaku_5"};
+  static inline const std::vector<std::string> kColonyGlass = {"garasu", "garasu_02", "colony_mae", "colony_out_naibu"};
+  static inline const std::vector<std::string> kColonyBlocks = {
+      "Colony01_kukaku_1", "Colony01_kukaku_2", "Colony01_kukaku_3", "Colony01_kukaku_4", "Colony01_kukaku_5"};
 
   void SetUp() override {
     testsupport::GameFixture::SetUp();

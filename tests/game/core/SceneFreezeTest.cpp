@@ -122,7 +122,8 @@ TEST_F(SceneFreezeTest, TheOverlayAndItsUiRootsRunOnChildrenBeforeTheirParent) {
   EXPECT_FALSE(ownSecond->enabled());
   EXPECT_FALSE(scenery->enabled());
   EXPECT_TRUE(universe->enabled());
-  EXPECT_EQ(enableLog, (std::vector<std::string>{"own", "universe", "Button", "Panel", "Side", "UI Root (2D)", "equip"}))
+  EXPECT_EQ(enableLog,
+            (std::vector<std::string>{"own", "universe", "Button", "Panel", "Side", "UI Root (2D)", "equip"}))
       << "only each node's first script, deepest first, in child order; the missing root is skipped";
 
   Step(3);

@@ -18,13 +18,18 @@ class ScoreTest : public hubtest::HubFixture {
   // Ranks picked from the rank table: VERY_EASY stage 1 is 1, NORMAL stage 1 is 4, loop 3 is 10.
   static void UseRank(int rank) {
     switch (rank) {
-      case 1: GameManager::SetGameLevel(GameManager::GAME_LEVEL::VERY_EASY); break;
-      case 4: GameManager::SetGameLevel(GameManager::GAME_LEVEL::NORMAL); break;
+      case 1:
+        GameManager::SetGameLevel(GameManager::GAME_LEVEL::VERY_EASY);
+        break;
+      case 4:
+        GameManager::SetGameLevel(GameManager::GAME_LEVEL::NORMAL);
+        break;
       case 10:
         GameManager::SetStageNumber(-1);
         GameManager::SetStageNumber(-1);
         break;
-      default: FAIL() << "no set-up for rank " << rank;
+      default:
+        FAIL() << "no set-up for rank " << rank;
     }
     ASSERT_EQ(GameManager::GetGameRank(), rank);
   }
@@ -35,12 +40,12 @@ TEST_F(ScoreTest, AdditionsGrowWithTheRankAndAreTruncated) {
     int rank, start, points, expected;
   };
   const std::vector<Case> cases = {
-      {1, 0, 10, 10},                // rank 1 adds the points unchanged
-      {10, 0, 10, 19},               // 1.9 times at rank 10
-      {10, 0, 15, 28},               // 28.5 truncated
-      {4, 0, 100, 130},              // a tenth more per rank above 1
-      {1, 9999950, 100, 9999999},    // capped
-      {10, 5000, -5000, 0},          // minus the score with its negative bonus stops at 0
+      {1, 0, 10, 10},              // rank 1 adds the points unchanged
+      {10, 0, 10, 19},             // 1.9 times at rank 10
+      {10, 0, 15, 28},             // 28.5 truncated
+      {4, 0, 100, 130},            // a tenth more per rank above 1
+      {1, 9999950, 100, 9999999},  // capped
+      {10, 5000, -5000, 0},        // minus the score with its negative bonus stops at 0
       {10, 9999999, INT_MAX, 9999999},
       {10, 10, INT_MIN, 0},
   };

@@ -134,9 +134,8 @@ TEST_F(StageSetupTest, TheColonyIsTintedByStage) {
   };
   // Out of order, so every kind follows every other and the shared materials are reset.
   const std::vector<Case> cases = {
-      {2, kRed, kRed},    {3, kBlue, kGrey},  {1, kGrey, kGrey},   {6, kBlue, kGrey},
-      {8, kRed, kRed},    {9, kGrey, kGrey},  {5, kRed, kRed},     {10, kGrey, kGrey},
-      {7, kGrey, kGrey},  {11, kGrey, kGrey}, {4, kGrey, kGrey},
+      {2, kRed, kRed}, {3, kBlue, kGrey},  {1, kGrey, kGrey}, {6, kBlue, kGrey},  {8, kRed, kRed},   {9, kGrey, kGrey},
+      {5, kRed, kRed}, {10, kGrey, kGrey}, {7, kGrey, kGrey}, {11, kGrey, kGrey}, {4, kGrey, kGrey},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage);

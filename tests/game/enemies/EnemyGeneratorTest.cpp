@@ -60,8 +60,9 @@ class EnemyGeneratorTest : public testsupport::GameFixture {
     EnemyGroup::Reset();
     GameFixture::TearDown();
   }
-  EnemyGenerator* MakeGenerator(int stage, bool withStopper = true,
-                                EnemyGroup::PrefabTable prefabs = EnemyGroup::PrefabTable(EnemyGenerator::ENEMY_TYPE::MAX)) {
+  EnemyGenerator* MakeGenerator(
+      int stage, bool withStopper = true,
+      EnemyGroup::PrefabTable prefabs = EnemyGroup::PrefabTable(EnemyGenerator::ENEMY_TYPE::MAX)) {
     GameManager::DebugSetStageNumber(stage);
     if (withStopper) {
       engine::GameObject* colony = engine::GameObject::Create("Colony ");
@@ -308,4 +309,3 @@ TEST_F(StageScenarioTest, StageOneRunsToTheBossEntry) {
 }
 
 }  // namespace
-

@@ -21,7 +21,8 @@ class TwoLineGroup : public EnemyGroup {
   }
   void Ready(int type) override { StartRun(type, {3, 3}); }
   Enemy* CreateEnemy(int groupId) override {
-    return CreateEnemyLinear(Enemy::MOVE_PATTERN::LINEAR, route[static_cast<size_t>(groupId)], Enemy::ATTACK_JUDGE::TIMER);
+    return CreateEnemyLinear(Enemy::MOVE_PATTERN::LINEAR, route[static_cast<size_t>(groupId)],
+                             Enemy::ATTACK_JUDGE::TIMER);
   }
   const std::vector<engine::Ref<Enemy>>& Last() const { return enemyScript; }
 };

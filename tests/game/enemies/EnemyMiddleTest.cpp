@@ -48,7 +48,7 @@ TEST_F(EnemyMiddleTest, RevengeRingOfTheSecondMidBoss) {
   const int exp = GameManager::GetExp();
   m->AddDamage(10000.0f);
   EXPECT_EQ(BulletAngles(), (std::vector<float>{270, 30, 150}));  // player straight below
-  EXPECT_EQ(game::Score::GetScore(), 50 + 5 * 9);  // 50, raised by the rank
+  EXPECT_EQ(game::Score::GetScore(), 50 + 5 * 9);                 // 50, raised by the rank
   EXPECT_GT(GameManager::GetExp(), exp);
 }
 

@@ -103,8 +103,8 @@ TEST_F(EnemyMoveTest, TrackIndexStaysInTheBufferAfterItWraps) {
   struct Case {
     int next, back, length, expected;
   };
-  const Case cases[] = {{100, 20, 300, 80}, {5, 20, 300, 285}, {0, 140, 300, 160}, {299, 300, 300, 299},
-                        {3, 620, 300, 283}, {7, 1, 0, 0}};
+  const Case cases[] = {{100, 20, 300, 80},   {5, 20, 300, 285},  {0, 140, 300, 160},
+                        {299, 300, 300, 299}, {3, 620, 300, 283}, {7, 1, 0, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(EnemyGoast::TrackIndex(c.next, c.back, c.length), c.expected) << c.next << " - " << c.back;
 }

@@ -48,8 +48,8 @@ class EnemyShotsTest : public testsupport::GameFixture {
   }
 
   static GameObject* Spawn(const char* path, Vector3 position = {0, 0, 0}, Vector3 velocity = {0, 0, 0}) {
-    GameObject* shot = engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), position,
-                                           engine::Quaternion(1, 0, 0, 0));
+    GameObject* shot =
+        engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), position, engine::Quaternion(1, 0, 0, 0));
     if (shot)
       if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->velocity = velocity;
     return shot;
@@ -93,7 +93,8 @@ TEST_F(EnemyShotsTest, EveryTemplateCarriesItsKindAndTheCleanUpTag) {
        [](GameObject& g) { return g.GetComponent<game::EnemyAttackShotGun>() != nullptr; }},
       {content::EnemyShots::kShotGunBoss8,
        [](GameObject& g) { return g.GetComponent<game::EnemyAttackShotGun>() != nullptr; }},
-      {content::EnemyShots::kCharge, [](GameObject& g) { return g.GetComponent<game::EnemyAttackCharge>() != nullptr; }},
+      {content::EnemyShots::kCharge,
+       [](GameObject& g) { return g.GetComponent<game::EnemyAttackCharge>() != nullptr; }},
       {content::EnemyShots::kBlaserLaser,
        [](GameObject& g) { return g.GetComponent<game::EnemyAttackBlaserLaser>() != nullptr; }},
   };
@@ -105,7 +106,8 @@ TEST_F(EnemyShotsTest, EveryTemplateCarriesItsKindAndTheCleanUpTag) {
     EXPECT_EQ(shot->tag, "AttackEnemy");
   }
   // The five shared templates are the ones the enemies load by type.
-  for (const char* path : game::EnemyParameter::kShotPaths) EXPECT_TRUE(engine::Resources::Has<engine::Prefab>(path)) << path;
+  for (const char* path : game::EnemyParameter::kShotPaths)
+    EXPECT_TRUE(engine::Resources::Has<engine::Prefab>(path)) << path;
 }
 
 TEST_F(EnemyShotsTest, PlainBulletFacesItsVelocityAndKeepsItsHeightWhileTheSpreadBulletIsFlattened) {

@@ -144,9 +144,8 @@ using game::GameManager;
 class EnemyShotGunTest : public EnemyFixture {
  protected:
   Enemy* Gunner() {
-    auto spawner = std::make_shared<engine::Prefab>("TestSpawner", [](engine::GameObject& root) {
-      root.AddComponent<game::EnemyAttackShotGun>();
-    });
+    auto spawner = std::make_shared<engine::Prefab>(
+        "TestSpawner", [](engine::GameObject& root) { root.AddComponent<game::EnemyAttackShotGun>(); });
     prefabs.push_back(spawner);
     Enemy* e = Spawn<Enemy>("gunner", [this, spawner](Enemy& en) { en.attackPrefab = {bullet, spawner}; }, {0, 0, 5});
     e->isInvalid = false;

@@ -37,9 +37,8 @@ class EnemyFixture : public testsupport::GameFixture {
     player = engine::GameObject::Create("Player");
     player->transform().setPosition({0.0f, 0.0f, -100.0f});  // far away unless a test moves it
     game::GameManager::Init(player);
-    bullet = std::make_shared<engine::Prefab>("TestBullet", [](engine::GameObject& root) {
-      root.AddComponent<engine::Rigidbody>();
-    });
+    bullet = std::make_shared<engine::Prefab>("TestBullet",
+                                              [](engine::GameObject& root) { root.AddComponent<engine::Rigidbody>(); });
   }
   void TearDown() override {
     game::EnemyParameter::Reset();

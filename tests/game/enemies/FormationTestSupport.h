@@ -24,15 +24,16 @@ inline game::EnemyGroup::PrefabTable MakeTestEnemyTemplates() {
       continue;
     }
     const bool leader = type == game::EnemyGenerator::ENEMY_TYPE::TYPE_GOAST_J;
-    table.push_back(std::make_shared<engine::Prefab>("test_enemy_" + std::to_string(type), [leader](engine::GameObject& g) {
-      g.tag = "Enemy";
-      if (leader) {
-        g.AddComponent<game::EnemyGoast>();
-      } else {
-        auto* enemy = g.AddComponent<game::Enemy>();
-        enemy->moveVelocity = 10.0f;
-      }
-    }));
+    table.push_back(
+        std::make_shared<engine::Prefab>("test_enemy_" + std::to_string(type), [leader](engine::GameObject& g) {
+          g.tag = "Enemy";
+          if (leader) {
+            g.AddComponent<game::EnemyGoast>();
+          } else {
+            auto* enemy = g.AddComponent<game::Enemy>();
+            enemy->moveVelocity = 10.0f;
+          }
+        }));
   }
   return table;
 }

@@ -38,7 +38,8 @@ TEST_F(ItemContentTest, TheStagesGeneratorCarriesEveryTemplateInItsSlot) {
 
 TEST_F(ItemContentTest, ThePickUpFlashGoesByItself) {
   StartItems({});
-  engine::Ref<engine::GameObject> flash = engine::Instantiate(engine::Resources::Load<engine::Prefab>(content::Items::kItemGetPath));
+  engine::Ref<engine::GameObject> flash =
+      engine::Instantiate(engine::Resources::Load<engine::Prefab>(content::Items::kItemGetPath));
   ASSERT_TRUE(flash);
   Step(60);
   EXPECT_FALSE(flash);

@@ -66,7 +66,12 @@ TEST_F(ItemTest, ThePickUpGivesWhatTheItemPromises) {
     std::array<bool, 3> shipsOut;  // ship objects active afterwards (ship form)
   };
   const Case cases[] = {
-      {"life item heals the ship that touched it", {3, 0, 0}, false, ITEM_TYPE::LIFE00, {4, 0, 0}, {true, false, false}},
+      {"life item heals the ship that touched it",
+       {3, 0, 0},
+       false,
+       ITEM_TYPE::LIFE00,
+       {4, 0, 0},
+       {true, false, false}},
       {"life item at full life", {5, 0, 0}, false, ITEM_TYPE::LIFE00, {5, 0, 0}, {true, false, false}},
       {"option item brings its ship back", {5, 0, 0}, false, ITEM_TYPE::OPTION01, {5, 5, 0}, {true, true, false}},
       {"option item for a ship already there", {5, 2, 0}, false, ITEM_TYPE::OPTION01, {5, 2, 0}, {true, true, false}},
@@ -116,7 +121,8 @@ TEST_F(ItemTest, ACarriedItemCannotBeTakenOnTheWayUp) {
   // A carrier that rises straight through the lead ship.
   const engine::Vector3 ship = controller->GetPosition();
   auto boxPrefab = engine::Resources::Load<engine::Prefab>(content::Items::kItemBoxPath);
-  engine::GameObject* object = engine::Instantiate(boxPrefab, ship - engine::Vector3(0, 0, 3), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* object =
+      engine::Instantiate(boxPrefab, ship - engine::Vector3(0, 0, 3), engine::Quaternion(1, 0, 0, 0));
   engine::Ref<ItemBox> carrier = object->GetComponent<ItemBox>();
   carrier->SetItem(engine::Resources::Load<engine::Prefab>(content::Items::kItemPaths[ITEM_TYPE::LIFE00]));
   engine::Ref<engine::GameObject> item = carrier->GetItemObject();

@@ -69,8 +69,12 @@ TEST(AttackBaseRadrev, WrapsByOneTurnOnly) {
   struct Case {
     float in, out;
   };
-  const Case cases[] = {{0.0f, 0.0f},         {kPi, kPi},           {-kPi, -kPi},
-                        {3.5f, 3.5f - 2 * kPi}, {-3.5f, -3.5f + 2 * kPi}, {7.0f, 7.0f - 2 * kPi},
+  const Case cases[] = {{0.0f, 0.0f},
+                        {kPi, kPi},
+                        {-kPi, -kPi},
+                        {3.5f, 3.5f - 2 * kPi},
+                        {-3.5f, -3.5f + 2 * kPi},
+                        {7.0f, 7.0f - 2 * kPi},
                         {10.0f, 10.0f - 2 * kPi}};
   for (const Case& c : cases) {
     float angle = c.in;
@@ -163,8 +167,10 @@ TEST_F(AttackBaseTest, EnemyHandlersHitOnlyThePlayerWithNegativeDamage) {
     std::string tag;
     bool hits, destroyed;
   };
-  const Case cases[] = {{Contact::EnterEnemy, "Player", true, true},  {Contact::EnterEnemy, "Enemy", false, false},
-                        {Contact::EnterEnemy, "Item", false, false},  {Contact::StayEnemy, "Player", true, false},
+  const Case cases[] = {{Contact::EnterEnemy, "Player", true, true},
+                        {Contact::EnterEnemy, "Enemy", false, false},
+                        {Contact::EnterEnemy, "Item", false, false},
+                        {Contact::StayEnemy, "Player", true, false},
                         {Contact::StayEnemy, "Untagged", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag + (c.handler == Contact::EnterEnemy ? " enter" : " stay"));
@@ -178,7 +184,8 @@ TEST_F(AttackBaseTest, EnemyHandlersHitOnlyThePlayerWithNegativeDamage) {
     const auto effects = Live("TestHit(Clone)");
     ASSERT_EQ(effects.size(), c.hits ? 1u : 0u);
     if (c.hits) {
-      const engine::Vector3 expected = c.handler == Contact::EnterEnemy ? engine::Vector3(0, 0, 0) : engine::Vector3(0.5f, 0, 0);
+      const engine::Vector3 expected =
+          c.handler == Contact::EnterEnemy ? engine::Vector3(0, 0, 0) : engine::Vector3(0.5f, 0, 0);
       EXPECT_EQ(effects[0]->transform().position(), expected);
       // The stopping enemy shot's sound stands on its own; the beam's uses the shared source.
       EXPECT_EQ(PointPlays(MySound::SE_HIT_LASER), c.handler == Contact::EnterEnemy ? 1 : 0);

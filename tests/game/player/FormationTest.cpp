@@ -41,7 +41,8 @@ class FormationTest : public PlayerFixture {
   // Every behaviour, renderer and collider of the player, and whether each is on.
   std::vector<bool> Switches() const {
     std::vector<bool> on;
-    for (engine::Component* c : engine::HierarchySwitch::List(controller->gameObject())) on.push_back(c->GetEnabledFlag());
+    for (engine::Component* c : engine::HierarchySwitch::List(controller->gameObject()))
+      on.push_back(c->GetEnabledFlag());
     return on;
   }
   bool ShipDrawn(int ship) const { return Child(ship)->GetComponent<engine::RendererComponent>()->enabled(); }
@@ -199,7 +200,8 @@ TEST_F(FormationTest, TheRobotIsTheLeadShipsAndSplitsBackIntoTheFormation) {
   EXPECT_TRUE(Child(CHILD::ROBO_02)->activeSelf());
   EXPECT_TRUE(Life(CHILD::ROBO_02)->enabled());
   EXPECT_TRUE(Gun(CHILD::ROBO_02)->IsAttack());
-  ExpectNear(Child(CHILD::ROBO_02)->transform().position(), controller->GetPosition(), "the robot is where the lead was");
+  ExpectNear(Child(CHILD::ROBO_02)->transform().position(), controller->GetPosition(),
+             "the robot is where the lead was");
 
   Press(HUD::BUTTON_COMB);
   EXPECT_EQ(controller->GetState(), Controller::STATE::SHIP);

@@ -34,7 +34,8 @@ class HudButtonTest : public PlayerFixture {
   }
   // A tap on a button; afterwards the frame the finger lifted in has run.
   bool Tap(const char* name, int finger = 0) {
-    return testsupport::TapOn(name, [this](int frames) { Step(frames); }, finger);
+    return testsupport::TapOn(
+        name, [this](int frames) { Step(frames); }, finger);
   }
 };
 

@@ -143,11 +143,9 @@ TEST_F(PlayerControllerTest, FixedSpeedPadMovesAtItsSpeedWhateverTheDisplacement
     Vector3 perFrame;
   };
   const Case cases[] = {
-      {30, 0, {0.75f, 0, 0}},
-      {400, 0, {0.75f, 0, 0}},
-      {0, -5, {0, 0, 0.75f}},
-      {-30, 40, {-0.45f, 0, -0.6f}},
-      {0, 0, {0, 0, 0}},  // a finger on its starting point gives no move, and no bad numbers
+      {30, 0, {0.75f, 0, 0}},        {400, 0, {0.75f, 0, 0}}, {0, -5, {0, 0, 0.75f}},
+      {-30, 40, {-0.45f, 0, -0.6f}}, {0, 0, {0, 0, 0}},  // a finger on its starting point gives no move, and no bad
+                                                         // numbers
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "displacement " << c.dx << ", " << c.dy);

@@ -224,12 +224,15 @@ TEST_F(PlayerGunTest, SubWeaponTableDrivesEachTypeFromTheLeadGun) {
     bool held;
     MySound::SOUND_LIST sound;
   };
-  const Case cases[] = {
-      {SUB::SPREAD_SHOT, 3, false, MySound::SE_SHOT_VULCAN_MIN},    {SUB::LASER_BLASTER, 3, true, MySound::NO_SOUND},
-      {SUB::RING_LASER, 0.2f, false, MySound::SE_SHOT_VULCAN_MIN},  {SUB::BOOMERANG_SHOT, 1, false, MySound::SE_SHOT_VULCAN_MIN},
-      {SUB::WAVE_LASER, 2, false, MySound::SE_SHOT_VULCAN_MIN},     {SUB::THUNDER_LASER, 3, true, MySound::SE_SHOT_LASER_MIN},
-      {SUB::ROLLING_HAMMER, 0, true, MySound::NO_SOUND},            {SUB::STAN_SHOT, 3, false, MySound::SE_SHOT_VULCAN_MIN},
-      {SUB::SUB_Vulcan, 3, true, MySound::NO_SOUND}};
+  const Case cases[] = {{SUB::SPREAD_SHOT, 3, false, MySound::SE_SHOT_VULCAN_MIN},
+                        {SUB::LASER_BLASTER, 3, true, MySound::NO_SOUND},
+                        {SUB::RING_LASER, 0.2f, false, MySound::SE_SHOT_VULCAN_MIN},
+                        {SUB::BOOMERANG_SHOT, 1, false, MySound::SE_SHOT_VULCAN_MIN},
+                        {SUB::WAVE_LASER, 2, false, MySound::SE_SHOT_VULCAN_MIN},
+                        {SUB::THUNDER_LASER, 3, true, MySound::SE_SHOT_LASER_MIN},
+                        {SUB::ROLLING_HAMMER, 0, true, MySound::NO_SOUND},
+                        {SUB::STAN_SHOT, 3, false, MySound::SE_SHOT_VULCAN_MIN},
+                        {SUB::SUB_Vulcan, 3, true, MySound::NO_SOUND}};
   for (const Case& c : cases) {
     SCOPED_TRACE("sub-weapon " + std::to_string(c.type));
     audio->ClearEvents();
@@ -287,8 +290,8 @@ TEST_F(PlayerGunTest, RingLasersComeInPairs) {
 }
 
 TEST_F(PlayerGunTest, BoomerangsAndWaveLasersGrowWithTheLevel) {
-  const std::vector<float> boomerangs[] = {{75}, {60, 120}, {60, 90, 120}, {45, 75, 105, 135}, {45, 75, 105, 135},
-                                           {45, 75, 105, 135}};
+  const std::vector<float> boomerangs[] = {
+      {75}, {60, 120}, {60, 90, 120}, {45, 75, 105, 135}, {45, 75, 105, 135}, {45, 75, 105, 135}};
   for (int level = 0; level <= 5; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     for (int type : {SUB::BOOMERANG_SHOT, SUB::WAVE_LASER}) {
@@ -405,7 +408,8 @@ TEST_F(PlayerGunTest, RobotMainShotCyclesItsThreePatterns) {
       }
     }
     ASSERT_GE(frames.size(), 6u);
-    for (size_t i = 1; i < frames.size(); ++i) EXPECT_TRUE(frames[i] - frames[i - 1] == 4 || frames[i] - frames[i - 1] == 5);
+    for (size_t i = 1; i < frames.size(); ++i)
+      EXPECT_TRUE(frames[i] - frames[i - 1] == 4 || frames[i] - frames[i - 1] == 5);
     const int cycles = static_cast<int>((frames.size() + 2) / 3);
     EXPECT_EQ(PointPlays(MySound::SE_SHOT_VULCAN_MIN), cycles) << "one sound at the start of each cycle";
     engine::DestroyImmediate(&gun->gameObject());

@@ -155,7 +155,8 @@ TEST_F(PlayerLifeTest, WhenTheLeadIsLostTheNextShipLeadsFromFiveSamplesBack) {
   EXPECT_EQ(controller->GetMainType(), 1);
   EXPECT_EQ(Order(), (std::array<int, 3>{1, 2, 0}));
   EXPECT_EQ(controller->GetOptionNum(), 1);
-  EXPECT_EQ(controller->GetNextRoute(), (route - Controller::OPTION_SCRIPT_FRAME + Controller::ROUTE_MAX) % Controller::ROUTE_MAX);
+  EXPECT_EQ(controller->GetNextRoute(),
+            (route - Controller::OPTION_SCRIPT_FRAME + Controller::ROUTE_MAX) % Controller::ROUTE_MAX);
   EXPECT_NEAR(controller->GetPosition().x, second.x, 1e-4f) << "the formation jumps to where the new lead was";
   EXPECT_NEAR(controller->GetPosition().z, second.z, 1e-4f);
   EXPECT_TRUE(Gun(1)->enabled());

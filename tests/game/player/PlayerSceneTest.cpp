@@ -94,7 +94,8 @@ TEST_F(PlayerSceneTest, ThePlayerHasItsShipsAndRobotsWithTheirPartsAndGuns) {
     auto* animation = object->GetComponent<engine::Animation>();
     ASSERT_NE(animation, nullptr);
     for (const char* clip : {"START", "IDLE", "ATTACK"}) EXPECT_NE(animation->GetClip(clip), nullptr) << clip;
-    EXPECT_GT(Life(child)->GetRenderer()->gameObject().GetComponent<engine::MeshFilter>()->sharedMesh()->vertexCount(), 0);
+    EXPECT_GT(Life(child)->GetRenderer()->gameObject().GetComponent<engine::MeshFilter>()->sharedMesh()->vertexCount(),
+              0);
     object->SetActive(false);
   }
 }

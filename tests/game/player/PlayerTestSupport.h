@@ -94,9 +94,7 @@ class PlayerFixture : public testsupport::GameFixture {
 
   engine::GameObject* Child(int child) const { return controller->GetChildObject(child); }
   game::PlayerGun* Gun(int child) const { return Child(child)->GetComponent<game::PlayerGun>(); }
-  game::PlayerLifeController* Life(int child) const {
-    return Child(child)->GetComponent<game::PlayerLifeController>();
-  }
+  game::PlayerLifeController* Life(int child) const { return Child(child)->GetComponent<game::PlayerLifeController>(); }
   engine::Vector3 ShipPosition(int child) const { return Child(child)->transform().position(); }
   std::array<int, 3> Order() const { return controller->GetShipOrder(); }
 

@@ -79,8 +79,8 @@ class ShotTest : public testsupport::GameFixture {
 
   // A template instance at a point with a velocity (when it has a rigid body).
   engine::GameObject* Spawn(const std::string& path, engine::Vector3 position, engine::Vector3 velocity = {0, 0, 0}) {
-    engine::GameObject* shot = engine::Instantiate(*engine::Resources::Load<engine::Prefab>(path), position,
-                                                   engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject* shot =
+        engine::Instantiate(*engine::Resources::Load<engine::Prefab>(path), position, engine::Quaternion(1, 0, 0, 0));
     if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->velocity = velocity;
     return shot;
   }
@@ -93,7 +93,6 @@ class ShotTest : public testsupport::GameFixture {
     return out;
   }
   static int Count(const std::string& name) { return static_cast<int>(Live(name).size()); }
-
 
   int Plays(game::MySound::SOUND_LIST id) const { return audio->PlayCount(game::MySound::sSounds[id]); }
   int PointPlays(game::MySound::SOUND_LIST id) const {

@@ -15,9 +15,9 @@
 namespace {
 
 using content::PlayerShots;
-using testsupport::NewObjects;
 using game::MySound;
 using shottest::ShotTest;
+using testsupport::NewObjects;
 
 class ShotsTest : public ShotTest {};
 
@@ -29,14 +29,17 @@ TEST_F(ShotsTest, ValcanFliesFlatAlongItsVelocityAndFacesIt) {
   EXPECT_NEAR(forward.x, 0.6f, 1e-4f);
   EXPECT_NEAR(forward.z, 0.8f, 1e-4f);
   Step(59);
-  EXPECT_NEAR(bullet->transform().position().x, 1 + 3 * 60.0f / 60.0f, 1e-3f) << "moved by physics from its first frame on";
+  EXPECT_NEAR(bullet->transform().position().x, 1 + 3 * 60.0f / 60.0f, 1e-3f)
+      << "moved by physics from its first frame on";
   EXPECT_EQ(bullet->transform().position().y, 0.0f) << "lifted onto the play plane before its first frame";
 }
 
 // Shots parked just inside and just outside the 5-unit margin, on every edge.
 TEST_F(ShotsTest, ShotsLeaveOnlyFiveUnitsOutsideTheField) {
-  const engine::Vector3 inside[] = {{kLeft - 4.9f, 0, 5}, {kRight + 4.9f, 0, 5}, {0, 0, kTop + 4.9f}, {0, 0, kBottom - 4.9f}};
-  const engine::Vector3 outside[] = {{kLeft - 5.1f, 0, 5}, {kRight + 5.1f, 0, 5}, {0, 0, kTop + 5.1f}, {0, 0, kBottom - 5.1f}};
+  const engine::Vector3 inside[] = {
+      {kLeft - 4.9f, 0, 5}, {kRight + 4.9f, 0, 5}, {0, 0, kTop + 4.9f}, {0, 0, kBottom - 4.9f}};
+  const engine::Vector3 outside[] = {
+      {kLeft - 5.1f, 0, 5}, {kRight + 5.1f, 0, 5}, {0, 0, kTop + 5.1f}, {0, 0, kBottom - 5.1f}};
   for (const char* path : {PlayerShots::kValcan, PlayerShots::kChargeRoboShot01, PlayerShots::kChargeShot}) {
     SCOPED_TRACE(path);
     std::vector<engine::Ref<engine::GameObject>> kept, gone;
@@ -191,7 +194,8 @@ TEST_F(ShotsTest, MissileKeepsItsHeadingWhenTheTargetIsGoneOrNeverWas) {
   const engine::Vector3 before = withTarget->transform().position();
   Step(10);
   EXPECT_NEAR(glm::length(withTarget->moveVector - heading), 0.0f, 1e-6f);
-  EXPECT_NEAR(glm::length(withTarget->transform().position() - (before + heading * 10.0f * 10.0f / 60.0f)), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::length(withTarget->transform().position() - (before + heading * 10.0f * 10.0f / 60.0f)), 0.0f,
+              1e-4f);
   EXPECT_NEAR(glm::length(without->moveVector - straight), 0.0f, 1e-6f) << "no target: straight on";
   EXPECT_NEAR(withTarget->transform().forward().z, heading.z, 1e-4f) << "faces its way";
 }

@@ -70,9 +70,8 @@ class ScreenFixture : public testsupport::GameFixture {
     uiCamera = cameraObject->AddComponent<engine::UICamera>();
     using Side = engine::UIAnchor::Side;
     const std::pair<const char*, Side> anchors[] = {
-        {"", Side::Center},          {"_TL", Side::TopLeft}, {"_TR", Side::TopRight},
-        {"_BL", Side::BottomLeft},   {"_BR", Side::BottomRight}, {"_R", Side::Right},
-        {"_L", Side::Left},          {"_TOP", Side::Top}};
+        {"", Side::Center},         {"_TL", Side::TopLeft}, {"_TR", Side::TopRight}, {"_BL", Side::BottomLeft},
+        {"_BR", Side::BottomRight}, {"_R", Side::Right},    {"_L", Side::Left},      {"_TOP", Side::Top}};
     for (const auto& [suffix, side] : anchors) {
       GameObject* anchor = GameObject::Create(std::string("Anchor") + suffix);
       anchor->transform().SetParent(&cameraObject->transform(), false);
@@ -102,7 +101,9 @@ class ScreenFixture : public testsupport::GameFixture {
   static void Down(int finger, Vector2 bottomLeft) {
     engine::Input::QueueFingerDown(finger, bottomLeft.x, kScreenH - bottomLeft.y);
   }
-  static void Up(int finger, Vector2 bottomLeft) { engine::Input::QueueFingerUp(finger, bottomLeft.x, kScreenH - bottomLeft.y); }
+  static void Up(int finger, Vector2 bottomLeft) {
+    engine::Input::QueueFingerUp(finger, bottomLeft.x, kScreenH - bottomLeft.y);
+  }
 
   Pame_Lib pame;
   GameObject* rootObject = nullptr;
@@ -203,7 +204,8 @@ TEST_F(Pame_LibLayoutTest, MissingSceneOrAtlasDataIsLoggedAndNeverStopsTheFrame)
   GameObject* unknown = GameObject::Create("fresh");
   pame.create_sprite(unknown, "unknown", "no_such_sprite", {0, 0, 0}, 0, Pame_Lib::POS::CC);
   DestroyImmediate(GameObject::Find("Panel_BL"));
-  for (int i = 0; i < 2; ++i) pame.create_sprite(GameObject::Create("fresh"), "corner", "button", {0, 0, 0}, 0, Pame_Lib::POS::BL);
+  for (int i = 0; i < 2; ++i)
+    pame.create_sprite(GameObject::Create("fresh"), "corner", "button", {0, 0, 0}, 0, Pame_Lib::POS::BL);
   Step(3);
   EXPECT_EQ(log.Count("no panel \"Panel_BL\""), 1);
   EXPECT_EQ(log.Count("'no_such_sprite'"), 1);
@@ -425,14 +427,8 @@ TEST_F(Pame_LibDigitTest, PlacesShowMostSignificantFirstAndClampToWhatTheyHold) 
     int value, places;
     const char* shown;  // the first `places` sprites
   } cases[] = {
-      {1234567, 7, "1 2 3 4 5 6 7"},
-      {5, 3, "0 0 5"},
-      {0, 7, "0 0 0 0 0 0 0"},
-      {12, 1, "9"},
-      {1000, 3, "9 9 9"},
-      {99999999, 7, "9 9 9 9 9 9 9"},
-      {-5, 3, "0 0 0"},
-      {42, 12, "0 0 0 0 0 4 2"},
+      {1234567, 7, "1 2 3 4 5 6 7"},  {5, 3, "0 0 5"},  {0, 7, "0 0 0 0 0 0 0"},   {12, 1, "9"}, {1000, 3, "9 9 9"},
+      {99999999, 7, "9 9 9 9 9 9 9"}, {-5, 3, "0 0 0"}, {42, 12, "0 0 0 0 0 4 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -494,14 +490,11 @@ TEST_F(ScalableUIRootTest, TheRootHeightFollowsTheScreenShape) {
   struct Case {
     int width, height, uiHeight;
   } cases[] = {
-      {480, 800, 800},   // the reference layout
-      {1080, 1920, 946}, // 9:16 takes the taller fixed height
-      {540, 960, 946},
-      {720, 1280, 946},
-      {640, 960, 800},   // 2:3 exactly
-      {768, 1024, 800},  // wider than 2:3 keeps the height of the shape rule
-      {1080, 2340, 946},
-      {800, 480, 800},
+      {480, 800, 800},                                       // the reference layout
+      {1080, 1920, 946},                                     // 9:16 takes the taller fixed height
+      {540, 960, 946},   {720, 1280, 946}, {640, 960, 800},  // 2:3 exactly
+      {768, 1024, 800},                                      // wider than 2:3 keeps the height of the shape rule
+      {1080, 2340, 946}, {800, 480, 800},
   };
   root->automatic = true;
   PAMEUtilScalableUIRoot* scaler = AddScaler();
@@ -543,7 +536,7 @@ TEST_F(AdUtilityScriptTest, SixteenByNineMeansThatShapeOrNarrower) {
   struct Case {
     int width, height;
     bool is16x9;
-  } cases[] = {{1080, 1920, true}, {540, 960, true}, {1080, 2340, true}, {480, 800, false},
+  } cases[] = {{1080, 1920, true}, {540, 960, true},    {1080, 2340, true}, {480, 800, false},
                {768, 1024, false}, {1080, 1919, false}, {540, 0, false}};
   for (const Case& c : cases) {
     engine::Screen::SetSize(c.width, c.height);

@@ -5,8 +5,8 @@
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Material.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -39,7 +39,7 @@ TEST_F(UiRootTest, TheTreeHasItsCameraAnchorsAndPanelsInDrawingOrder) {
   EXPECT_EQ(camera->cullingMask, static_cast<uint32_t>(engine::LayerMask::GetMask("GUI")));
   EXPECT_GT(camera->depth, 0.0f) << "over the play camera";
 
-  const std::pair<const char*, int> panels[] = {{"", 1},   {"_TL", 0}, {"_TR", 0}, {"_BL", 0},
+  const std::pair<const char*, int> panels[] = {{"", 1},    {"_TL", 0}, {"_TR", 0}, {"_BL", 0},
                                                 {"_BR", 0}, {"_R", -1}, {"_L", -1}, {"_TOP", -2}};
   for (const auto& [suffix, depth] : panels) {
     SCOPED_TRACE(suffix);
@@ -137,11 +137,16 @@ TEST_F(HudLayoutTest, GroupsShowAndHideTheirSprites) {
     EXPECT_TRUE(Active(name)) << name;
 
   const std::pair<int, const char*> groups[] = {
-      {Mode::INFO_SCORE, "exp_spr6"},      {Mode::INFO_CHARGE, "gauge_c_spr"},
-      {Mode::INFO_BUTTON_C, HUD::BUTTON_COMB}, {Mode::INFO_BUTTON_F, HUD::BUTTON_FORMATION},
-      {Mode::INFO_BUTTON_P, HUD::BUTTON_PAUSE}, {Mode::INFO_BUTTON_B, HUD::BUTTON_BOM},
-      {Mode::INFO_BUTTON_CHARGE, HUD::BUTTON_CHARGE}, {Mode::INFO_TIME, "time_apostrophe_spr"},
-      {Mode::INFO_PAUSE, "pause_title_spr"}, {Mode::INFO_BOM, "icon_bom2"},
+      {Mode::INFO_SCORE, "exp_spr6"},
+      {Mode::INFO_CHARGE, "gauge_c_spr"},
+      {Mode::INFO_BUTTON_C, HUD::BUTTON_COMB},
+      {Mode::INFO_BUTTON_F, HUD::BUTTON_FORMATION},
+      {Mode::INFO_BUTTON_P, HUD::BUTTON_PAUSE},
+      {Mode::INFO_BUTTON_B, HUD::BUTTON_BOM},
+      {Mode::INFO_BUTTON_CHARGE, HUD::BUTTON_CHARGE},
+      {Mode::INFO_TIME, "time_apostrophe_spr"},
+      {Mode::INFO_PAUSE, "pause_title_spr"},
+      {Mode::INFO_BOM, "icon_bom2"},
   };
   for (const auto& [mode, member] : groups) {
     SCOPED_TRACE(mode);
@@ -193,9 +198,9 @@ TEST_F(HudLayoutTest, EnglishPlayersGetTheEnglishPicture) {
   const auto isEnglish = [&](const std::shared_ptr<engine::UIAtlas>& atlas) {
     return atlas && atlas->spriteMaterial() && atlas->spriteMaterial()->name == english->name;
   };
-  for (auto [language, wantEnglish] : {std::pair{engine::SystemLanguage::Japanese, false},
-                                       std::pair{engine::SystemLanguage::English, true},
-                                       std::pair{engine::SystemLanguage::Other, true}}) {
+  for (auto [language, wantEnglish] :
+       {std::pair{engine::SystemLanguage::Japanese, false}, std::pair{engine::SystemLanguage::English, true},
+        std::pair{engine::SystemLanguage::Other, true}}) {
     SCOPED_TRACE(wantEnglish);
     engine::Platform::OverrideLanguage(language);
     BuildHud(game::PlayerData::CONFIG_DEFAULT_PARAM);
@@ -306,9 +311,16 @@ TEST_F(HudCounterTest, TheTimerShowsMinutesAndSecondsUpTo99Minutes59) {
     int seconds;
     const char* shown;
   } cases[] = {
-      {125, "0 2 0 5"}, {5999, "9 9 5 9"}, {0, "0 0 0 0"}, {59, "0 0 5 9"}, {60, "0 1 0 0"},
+      {125, "0 2 0 5"},
+      {5999, "9 9 5 9"},
+      {0, "0 0 0 0"},
+      {59, "0 0 5 9"},
+      {60, "0 1 0 0"},
       // Beyond the four places: the longest time they hold, never a missing picture.
-      {6000, "9 9 5 9"}, {9999, "9 9 5 9"}, {123456, "9 9 5 9"}, {-3, "0 0 0 0"},
+      {6000, "9 9 5 9"},
+      {9999, "9 9 5 9"},
+      {123456, "9 9 5 9"},
+      {-3, "0 0 0 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
@@ -336,7 +348,7 @@ TEST_F(HudCounterTest, BombIconsFillFromTheLeftAndTheCountIsClamped) {
     int bombs;
     bool icons[3];  // icon 0 is the rightmost
     int kept;
-  } cases[] = {{1, {false, false, true}, 1}, {2, {false, true, true}, 2}, {3, {true, true, true}, 3},
+  } cases[] = {{1, {false, false, true}, 1},  {2, {false, true, true}, 2}, {3, {true, true, true}, 3},
                {0, {false, false, false}, 0}, {7, {true, true, true}, 3},  {-1, {false, false, false}, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bombs);
@@ -356,9 +368,10 @@ TEST_F(HudGaugeTest, LifeAndChargeBarsGrowRightwardsFromOnePoint) {
     int gauge, value;
     float width;
   } cases[] = {
-      {HUD::GAUGE::BLUE, 5, 127},          {HUD::GAUGE::BLUE, 3, 76.2f}, {HUD::GAUGE::GREEN, 0, 0},
-      {HUD::GAUGE::RED, 9, 127},           {HUD::GAUGE::RED, -2, 0},     {HUD::GAUGE::CHARGE, 100, 127},
-      {HUD::GAUGE::CHARGE, 90, 127},       {HUD::GAUGE::CHARGE, 45, 63.5f},
+      {HUD::GAUGE::BLUE, 5, 127},    {HUD::GAUGE::BLUE, 3, 76.2f},
+      {HUD::GAUGE::GREEN, 0, 0},     {HUD::GAUGE::RED, 9, 127},
+      {HUD::GAUGE::RED, -2, 0},      {HUD::GAUGE::CHARGE, 100, 127},
+      {HUD::GAUGE::CHARGE, 90, 127}, {HUD::GAUGE::CHARGE, 45, 63.5f},
       {HUD::GAUGE::CHARGE, -1, 0},  // no controller to report a charge
   };
   const char* bars[] = {"gauge_b_spr", "gauge_r_spr", "gauge_g_spr", "gauge_c_spr"};

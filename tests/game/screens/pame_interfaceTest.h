@@ -50,7 +50,8 @@ class HudFixture : public testsupport::GameFixture {
   // A tap on the named sprite, with the HUD updated in both frames; afterwards the current
   // frame is the release.
   bool Tap(const std::string& name, int finger = 0) {
-    return testsupport::TapOn(name, [this](int frames) { Frame(frames); }, finger);
+    return testsupport::TapOn(
+        name, [this](int frames) { Frame(frames); }, finger);
   }
 
   static engine::UISprite* Sprite(const std::string& name) {

@@ -44,8 +44,8 @@ TEST_F(HudCaptionTest, CaptionsFadeHoldAndFadeByHudUpdates) {
     const char* picture;
     int hold;  // updates
   } cases[] = {
-      {TELOP::READY, "telop_ready", 41},        {TELOP::STAGECLEAR, "telop_stageclear", 41},
-      {TELOP::GAMEOVER, "telop_gameover", 41},  {TELOP::TIMEOUT, "telop_timeout", 41},
+      {TELOP::READY, "telop_ready", 41},          {TELOP::STAGECLEAR, "telop_stageclear", 41},
+      {TELOP::GAMEOVER, "telop_gameover", 41},    {TELOP::TIMEOUT, "telop_timeout", 41},
       {TELOP::SUCCEEDED, "telop_succeeded", 300}, {TELOP::FAILED, "telop_failed", 300},
   };
   for (const Case& c : cases) {
