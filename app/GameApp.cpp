@@ -16,11 +16,11 @@
 #include "engine/input/ScriptedInputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Gles3Renderer.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/Window.h"
-#include "game/core/Logo.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/window/Window.h"
+#include "game/scenes/Logo.h"
 
 namespace app {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "game/core/BaseScene.h"
+#include "game/scenes/BaseScene.h"
 
 namespace engine {
 class GameObject;

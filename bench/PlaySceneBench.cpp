@@ -13,9 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Gles3Renderer.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/Window.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/window/Window.h"
 
 namespace {
 // A stage as the app runs it, in a data folder of its own, stepped past the opening flight.

@@ -8,9 +8,9 @@
 #include "content/PlayerObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/BaseScene.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/BaseScene.h"
 
 namespace {
 

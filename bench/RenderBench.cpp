@@ -13,16 +13,16 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Gles3Renderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/window/Window.h"
 
 namespace {
 

@@ -21,14 +21,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
-#include "game/enemies/EnemyAttack.h"
-#include "game/enemies/EnemyAttackBlaserLaser.h"
-#include "game/enemies/EnemyAttackCharge.h"
-#include "game/enemies/EnemyAttackGuideShot.h"
-#include "game/enemies/EnemyAttackLaser.h"
-#include "game/enemies/EnemyAttackShotGun.h"
-#include "game/enemies/EnemyAttackShotGun2.h"
 #include "game/enemies/EnemyShotTarget.h"
+#include "game/enemies/attacks/EnemyAttack.h"
+#include "game/enemies/attacks/EnemyAttackBlaserLaser.h"
+#include "game/enemies/attacks/EnemyAttackCharge.h"
+#include "game/enemies/attacks/EnemyAttackGuideShot.h"
+#include "game/enemies/attacks/EnemyAttackLaser.h"
+#include "game/enemies/attacks/EnemyAttackShotGun.h"
+#include "game/enemies/attacks/EnemyAttackShotGun2.h"
 
 namespace content {
 namespace {

@@ -15,10 +15,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "game/core/Pause.h"
-#include "game/core/Play.h"
-#include "game/core/PlayStartSequence.h"
 #include "game/enemies/EnemyGenerator.h"
+#include "game/scenes/Pause.h"
+#include "game/scenes/Play.h"
+#include "game/scenes/PlayStartSequence.h"
 
 namespace content {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "game/core/Logo.h"
-#include "game/screens/Title.h"
+#include "game/scenes/Logo.h"
+#include "game/scenes/Title.h"
 
 namespace content {
 namespace {

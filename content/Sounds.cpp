@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSynth.h"
+#include "engine/audio/synth/SoundSynth.h"
 #include "engine/core/Debug.h"
 #include "game/core/MySound.h"
 

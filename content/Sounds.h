@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/MusicRecipe.h"
-#include "engine/audio/SoundRecipe.h"
+#include "engine/audio/synth/MusicRecipe.h"
+#include "engine/audio/synth/SoundRecipe.h"
 
 namespace content {
 

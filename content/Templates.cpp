@@ -4,11 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/core/Continue.h"
 #include "game/core/FadePrefab.h"
 #include "game/core/MySound.h"
-#include "game/core/Result.h"
 #include "game/online/GameCenterManagerAndroid.h"
+#include "game/scenes/Continue.h"
+#include "game/scenes/Result.h"
 
 namespace content {
 namespace {

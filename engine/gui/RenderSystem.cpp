@@ -3,10 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GUI.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/Window.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/window/Window.h"
 
 namespace engine {
 

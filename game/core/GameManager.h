@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/core/SceneState.h"
+#include "game/scenes/SceneState.h"
 
 namespace engine {
 class GameObject;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/enemies/EnemyAttackGuideShot.h"
-#include "game/enemies/EnemyAttackShotGun.h"
+#include "game/enemies/attacks/EnemyAttackGuideShot.h"
+#include "game/enemies/attacks/EnemyAttackShotGun.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/enemies/EnemyAttackBase.h"
+#include "game/enemies/attacks/EnemyAttackBase.h"
 
 namespace game {
 

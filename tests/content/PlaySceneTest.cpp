@@ -25,11 +25,11 @@
 #include "game/core/Deletter.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyMath.h"
-#include "game/core/Play.h"
-#include "game/core/PlayStartSequence.h"
 #include "game/core/Stopper.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/Play.h"
+#include "game/scenes/PlayStartSequence.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

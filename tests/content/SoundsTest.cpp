@@ -13,7 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundSynth.h"
+#include "engine/audio/synth/SoundSynth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/core/MySound.h"

@@ -22,9 +22,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/null/NullRenderer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace testsupport {

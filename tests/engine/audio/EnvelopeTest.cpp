@@ -1,4 +1,4 @@
-#include "engine/audio/Envelope.h"
+#include "engine/audio/synth/Envelope.h"
 
 #include <gtest/gtest.h>
 

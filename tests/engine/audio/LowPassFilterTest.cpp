@@ -1,4 +1,4 @@
-#include "engine/audio/LowPassFilter.h"
+#include "engine/audio/synth/LowPassFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/audio/NoteSequence.h"
+#include "engine/audio/synth/NoteSequence.h"
 
 #include <gtest/gtest.h>
 

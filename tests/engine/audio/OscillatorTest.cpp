@@ -1,4 +1,4 @@
-#include "engine/audio/Oscillator.h"
+#include "engine/audio/synth/Oscillator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/sdl_mixer/SdlMixerBackend.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <stdlib.h>

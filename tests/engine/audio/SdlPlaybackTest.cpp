@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlMixerBackend.h"
-#include "engine/audio/SoundSynth.h"
+#include "engine/audio/sdl_mixer/SdlMixerBackend.h"
+#include "engine/audio/synth/SoundSynth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

@@ -1,4 +1,4 @@
-#include "engine/audio/SoundSynth.h"
+#include "engine/audio/synth/SoundSynth.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/window/Window.h"
 
 namespace engine {
 namespace {

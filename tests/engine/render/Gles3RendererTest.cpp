@@ -10,10 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
-#include "engine/render/Gles3Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/render/window/Window.h"
 
 namespace engine {
 namespace {

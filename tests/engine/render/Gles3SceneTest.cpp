@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "SceneFixture.h"
-#include "engine/render/Gles3Renderer.h"
-#include "engine/render/Gles3SceneDrawer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/render/gles3/Gles3SceneDrawer.h"
+#include "engine/render/window/Window.h"
 
 namespace engine {
 namespace {

@@ -10,10 +10,10 @@
 #include "SceneFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/render/Gles3Renderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Window.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/render/window/Window.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/null/NullRenderer.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/render/Window.h"
+#include "engine/render/window/Window.h"
 
 namespace engine {
 namespace {

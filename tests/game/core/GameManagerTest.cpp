@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
-#include "game/core/BaseScene.h"
 #include "game/core/FadePrefab.h"
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
@@ -28,6 +27,7 @@
 #include "game/events/Event09.h"
 #include "game/events/Event10.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/BaseScene.h"
 #include "tests/game/core/HubTestSupport.h"
 
 namespace {

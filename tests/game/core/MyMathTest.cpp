@@ -10,9 +10,9 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "game/core/BaseScene.h"
 #include "game/core/Hit.h"
 #include "game/core/MyMath.h"
+#include "game/scenes/BaseScene.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

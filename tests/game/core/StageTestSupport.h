@@ -16,13 +16,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/CameraAnimation.h"
-#include "game/core/Continue.h"
-#include "game/core/Pause.h"
-#include "game/core/Play.h"
-#include "game/core/PlayStartSequence.h"
-#include "game/core/Result.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/Continue.h"
+#include "game/scenes/Pause.h"
+#include "game/scenes/Play.h"
+#include "game/scenes/PlayStartSequence.h"
+#include "game/scenes/Result.h"
 #include "tests/support/GameFixture.h"
 
 namespace stagetest {

@@ -133,7 +133,7 @@ TEST_F(EnemyTest, StunnedEnemyDriftsDownAndLeavesBelowTheScreen) {
 }  // namespace
 
 #include "content/Enemies.h"
-#include "game/enemies/EnemyAttackShotGun.h"
+#include "game/enemies/attacks/EnemyAttackShotGun.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/enemies/EnemyGoast.h"
-#include "game/enemies/EnemyGroup.h"
+#include "game/enemies/formations/EnemyGroup.h"
 #include "tests/support/GameFixture.h"
 
 namespace testsupport {

@@ -5,10 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/core/Hit.h"
-#include "game/enemies/EnemyGroup11.h"
-#include "game/enemies/EnemyGroup15.h"
-#include "game/enemies/EnemyGroupBoss01.h"
-#include "game/enemies/EnemyGroupMiddle04.h"
+#include "game/enemies/formations/EnemyGroup11.h"
+#include "game/enemies/formations/EnemyGroup15.h"
+#include "game/enemies/formations/EnemyGroupBoss01.h"
+#include "game/enemies/formations/EnemyGroupMiddle04.h"
 #include "tests/game/enemies/FormationTestSupport.h"
 
 namespace {

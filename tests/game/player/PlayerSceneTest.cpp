@@ -9,11 +9,11 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/core/Play.h"
 #include "game/player/PlayerGun01.h"
 #include "game/player/PlayerRoboGun01.h"
 #include "game/player/PlayerRoboGun02.h"
 #include "game/player/PlayerRoboGun03.h"
+#include "game/scenes/Play.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RendererComponent.h"
-#include "game/core/BaseScene.h"
 #include "game/core/GameManager.h"
 #include "game/core/Hit.h"
 #include "game/core/MySound.h"
@@ -20,6 +19,7 @@
 #include "game/player/PlayerGun.h"
 #include "game/player/PlayerLifeController.h"
 #include "game/player/PlayerOption.h"
+#include "game/scenes/BaseScene.h"
 #include "game/screens/pame_interface.h"
 #include "tests/support/GameFixture.h"
 

@@ -1,3 +1,0 @@
-#include "game/enemies/EnemyGroup16.h"
-
-// Everything but the split lives in EnemyGroup15.

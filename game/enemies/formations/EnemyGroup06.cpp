@@ -1,0 +1,27 @@
+#include "game/enemies/formations/EnemyGroup06.h"
+
+#include "game/enemies/Enemy.h"
+
+namespace game {
+
+void EnemyGroup06::Init() {
+  const std::vector<GridPattern> patterns{
+      {{-1.0f, 1.0f}, {2.0f, 1.0f}, {7.0f, 3.0f}, {7.0f, 12.0f}, {2.0f, 10.0f}, {0.0f, 10.0f}},
+      {{9.0f, 1.0f}, {6.0f, 1.0f}, {1.0f, 3.0f}, {1.0f, 12.0f}, {6.0f, 10.0f}, {8.0f, 10.0f}}};
+  std::vector<size_t> lengths;
+  for (const GridPattern& p : patterns) lengths.push_back(p.size());
+  AllocateGroups({0.0f, 0.0f}, lengths);
+  SetRoute(patterns);
+}
+
+void EnemyGroup06::Ready(int type) {
+  const int count = 3 + RandomExtra();
+  StartRun(type, {count, count});
+}
+
+Enemy* EnemyGroup06::CreateEnemy(int groupId) {
+  return CreateEnemyLinear(Enemy::MOVE_PATTERN::LINEAR, route[static_cast<size_t>(groupId)],
+                           Enemy::ATTACK_JUDGE::TIMER);
+}
+
+}  // namespace game

@@ -1,0 +1,3 @@
+#include "game/enemies/formations/EnemyGroup16.h"
+
+// Everything but the split lives in EnemyGroup15.

@@ -1,0 +1,23 @@
+#include "game/enemies/formations/EnemyGroupMiddle01.h"
+
+#include "game/enemies/Enemy.h"
+
+namespace game {
+
+void EnemyGroupMiddle01::Init() {
+  const std::vector<GridPattern> patterns{{{3.0f, -1.5f}, {3.0f, 1.5f}, {3.0f, 5.5f}},
+                                          {{3.0f, -1.5f}, {3.0f, 1.5f}, {3.0f, 5.5f}}};
+  std::vector<size_t> lengths;
+  for (const GridPattern& p : patterns) lengths.push_back(p.size());
+  AllocateGroups({0.0f, 2.0f}, lengths);
+  SetRouteBoss(patterns);
+}
+
+void EnemyGroupMiddle01::Ready(int type) { StartRun(type, {1, 1}); }
+
+Enemy* EnemyGroupMiddle01::CreateEnemy(int groupId) {
+  return CreateEnemyLinearLoop(Enemy::MOVE_PATTERN::COS_LOOP, route[static_cast<size_t>(groupId)],
+                               Enemy::ATTACK_JUDGE::TIMER);
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/scenes/Title.h"
+
+namespace game {
+
+void Title::DrawGUI() {
+  BaseScene::DrawGUI();
+  DrawSceneName();
+}
+
+}  // namespace game
