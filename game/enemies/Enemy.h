@@ -58,6 +58,11 @@ class Enemy : public EnemyParameter {
       MAX
     };
   };
+  // FANNEL's steps in moveState: fly straight for moveSpanTime, spin (with one ring shot at
+  // half time), spin on until moveSpanTime and pick the next point, turn towards it.
+  struct FANNEL_STATE {
+    enum : int { FLY, SPIN_SHOT, SPIN_AIM, TURN };
+  };
 
   struct AttackParameter {
     std::shared_ptr<engine::Prefab> attackPrefab;
@@ -234,6 +239,17 @@ class Enemy : public EnemyParameter {
   engine::GameObject* Launch(const std::shared_ptr<engine::Prefab>& prefab, engine::Vector3 position,
                              engine::Vector3 velocity);
   void FaceMoveVector(bool rotate);
+  // FannelMove's steps, one per FANNEL_STATE.
+  void FannelFly();
+  void FannelSpinAndShoot();
+  void FannelSpinAndAim();
+  void FannelTurn();
+  // One spin step: moveAngle turns by moveChangeAngle and the heading follows.
+  void FannelSpin();
+  // moveVector along moveAngle in the field's plane, its height kept.
+  void HeadAlongMoveAngle();
+  // A point of the screen at least 5 units from here (the last one drawn when none is found).
+  engine::Vector3 FannelNextPoint(engine::Vector3 here) const;
   void AimAtPlayer();
   // The player's transform, read from the hub each time (the player may be gone).
   static engine::Transform* PlayerTransform();

@@ -307,89 +307,108 @@ void Enemy::ReflectionMove() {
 }
 
 void Enemy::FannelMove() {
-  const float dt = engine::Time::deltaTime();
-  auto spin = [this]() {
-    moveAngle += moveChangeAngle;
-    const engine::Vector3 v = AngleVector(moveAngle);
-    moveVector = engine::Vector3(v.x, moveVector.y, v.z);
-  };
   switch (moveState) {
-    case 0:
-      movePassTime += dt;
-      if (movePassTime < moveSpanTime) {
-        MoveBy(moveVector * dt * nowVelocity);
-      } else {
-        movePassTime = 0.0f;
-        moveChangeAngle = engine::Random::Range(10.0f, 20.0f);
-        moveState = 1;
-      }
+    case FANNEL_STATE::FLY:
+      FannelFly();
       break;
-    case 1: {
-      movePassTime += dt;
-      spin();
-      if (movePassTime >= moveSpanTime * 0.5f) {
-        const engine::Vector3 p = Position();
-        if (Hit::HitAttackArea(p.x, p.z) && (GameManager::GetGameLevel() > 1 || engine::Random::Range(0, 3) == 0)) {
-          CalculateToPlayer(attackParameter);
-          CreateRingShot(playerAngle);
-        }
-        moveState = 2;
-      }
+    case FANNEL_STATE::SPIN_SHOT:
+      FannelSpinAndShoot();
       break;
-    }
-    case 2: {
-      movePassTime += dt;
-      if (movePassTime < moveSpanTime) {
-        spin();
-        break;
-      }
-      const engine::Vector3 here = Position();
-      engine::Vector3 target = here;
-      const engine::Camera* camera = engine::Camera::main();
-      bool found = false;
-      for (int tries = 0; tries < FANNEL_MAX_TRIES && !found; ++tries) {
-        if (camera) {
-          const float x = static_cast<float>(engine::Random::Range(0, std::max(1, static_cast<int>(Hit::screenW))));
-          const float y = static_cast<float>(engine::Random::Range(0, std::max(1, static_cast<int>(Hit::screenH))));
-          target = MyMath::ScreenToField(*camera, x, y);
-        } else {
-          target = RandomWanderPoint();
-        }
-        const engine::Vector3 d = target - here;
-        found = d.x * d.x + d.z * d.z >= 25.0f;
-      }
-      if (!found) engine::Debug::LogWarning("Enemy: fannel found no point 5 units away; taking the last one");
-      const engine::Vector3 d = target - here;
-      movePassTime = 0.0f;
-      nowVelocity = moveSpanTime > 0.0f ? std::sqrt(d.x * d.x + d.z * d.z) / moveSpanTime : 0.0f;
-      float direction = std::atan2(d.z, d.x) * rad2Deg;
-      if (direction < 0.0f) direction += 360.0f;
-      moveTargetAngle = direction + 360.0f * std::trunc(moveAngle / 360.0f) + 360.0f;
-      moveState = 3;
-      if (moveTargetAngle <= moveAngle + moveChangeAngle) {
-        moveAngle = moveTargetAngle;
-        const engine::Vector3 v = AngleVector(moveAngle);
-        moveVector = engine::Vector3(v.x, moveVector.y, v.z);
-        moveState = 0;
-      } else {
-        spin();
-      }
+    case FANNEL_STATE::SPIN_AIM:
+      FannelSpinAndAim();
       break;
-    }
-    case 3: {
-      moveAngle += moveChangeAngle;
-      if (moveAngle >= moveTargetAngle) {
-        moveAngle = std::fmod(moveTargetAngle, 360.0f);
-        moveState = 0;
-      }
-      const engine::Vector3 v = AngleVector(moveAngle);
-      moveVector = engine::Vector3(v.x, moveVector.y, v.z);
+    case FANNEL_STATE::TURN:
+      FannelTurn();
       break;
-    }
     default:
-      moveState = 0;
+      moveState = FANNEL_STATE::FLY;
       break;
   }
+}
+
+void Enemy::FannelFly() {
+  const float dt = engine::Time::deltaTime();
+  movePassTime += dt;
+  if (movePassTime < moveSpanTime) {
+    MoveBy(moveVector * dt * nowVelocity);
+    return;
+  }
+  movePassTime = 0.0f;
+  moveChangeAngle = engine::Random::Range(10.0f, 20.0f);
+  moveState = FANNEL_STATE::SPIN_SHOT;
+}
+
+void Enemy::FannelSpinAndShoot() {
+  movePassTime += engine::Time::deltaTime();
+  FannelSpin();
+  if (movePassTime < moveSpanTime * 0.5f) return;
+  const engine::Vector3 p = Position();
+  if (Hit::HitAttackArea(p.x, p.z) && (GameManager::GetGameLevel() > 1 || engine::Random::Range(0, 3) == 0)) {
+    CalculateToPlayer(attackParameter);
+    CreateRingShot(playerAngle);
+  }
+  moveState = FANNEL_STATE::SPIN_AIM;
+}
+
+void Enemy::FannelSpinAndAim() {
+  movePassTime += engine::Time::deltaTime();
+  if (movePassTime < moveSpanTime) {
+    FannelSpin();
+    return;
+  }
+  const engine::Vector3 here = Position();
+  const engine::Vector3 d = FannelNextPoint(here) - here;
+  movePassTime = 0.0f;
+  nowVelocity = moveSpanTime > 0.0f ? std::sqrt(d.x * d.x + d.z * d.z) / moveSpanTime : 0.0f;
+  float direction = std::atan2(d.z, d.x) * rad2Deg;
+  if (direction < 0.0f) direction += 360.0f;
+  moveTargetAngle = direction + 360.0f * std::trunc(moveAngle / 360.0f) + 360.0f;
+  moveState = FANNEL_STATE::TURN;
+  if (moveTargetAngle <= moveAngle + moveChangeAngle) {
+    moveAngle = moveTargetAngle;
+    HeadAlongMoveAngle();
+    moveState = FANNEL_STATE::FLY;
+  } else {
+    FannelSpin();
+  }
+}
+
+void Enemy::FannelTurn() {
+  moveAngle += moveChangeAngle;
+  if (moveAngle >= moveTargetAngle) {
+    moveAngle = std::fmod(moveTargetAngle, 360.0f);
+    moveState = FANNEL_STATE::FLY;
+  }
+  HeadAlongMoveAngle();
+}
+
+void Enemy::FannelSpin() {
+  moveAngle += moveChangeAngle;
+  HeadAlongMoveAngle();
+}
+
+void Enemy::HeadAlongMoveAngle() {
+  const engine::Vector3 v = AngleVector(moveAngle);
+  moveVector = engine::Vector3(v.x, moveVector.y, v.z);
+}
+
+engine::Vector3 Enemy::FannelNextPoint(engine::Vector3 here) const {
+  engine::Vector3 target = here;
+  const engine::Camera* camera = engine::Camera::main();
+  bool found = false;
+  for (int tries = 0; tries < FANNEL_MAX_TRIES && !found; ++tries) {
+    if (camera) {
+      const float x = static_cast<float>(engine::Random::Range(0, std::max(1, static_cast<int>(Hit::screenW))));
+      const float y = static_cast<float>(engine::Random::Range(0, std::max(1, static_cast<int>(Hit::screenH))));
+      target = MyMath::ScreenToField(*camera, x, y);
+    } else {
+      target = RandomWanderPoint();
+    }
+    const engine::Vector3 d = target - here;
+    found = d.x * d.x + d.z * d.z >= 25.0f;
+  }
+  if (!found) engine::Debug::LogWarning("Enemy: fannel found no point 5 units away; taking the last one");
+  return target;
 }
 
 engine::Vector3 Enemy::RandomWanderPoint() const {

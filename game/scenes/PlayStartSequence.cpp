@@ -72,31 +72,28 @@ void PlayStartSequence::Update() {
 
 void PlayStartSequence::UpdateSequence() {
   switch (state) {
-    case 0: {
-      CameraAnimation* camera = cameraClass.Get();
-      if (camera && camera->IsPlay()) return;
-      if (camera) camera->Stop();
-      state = 1;
-      // The sky box belongs to the flight; the stage runs without it.
-      engine::RenderSettings::setSkybox(nullptr);
+    case SEQUENCE::CAMERA_FLIGHT:
+      UpdateCameraFlight();
       break;
-    }
-    case 1:
+    case SEQUENCE::START_STAGE:
       StartStage();
-      state = 2;
       break;
-    case 2:
-      if (pame_interface::is_telop()) return;
-      time = 0;
-      state = 3;
+    case SEQUENCE::CAPTION:
+      UpdateCaption();
       break;
     default:
-      if (time <= ENEMY_START_WAIT) return;
-      updateFlag = false;
-      SetActiveIfAny(enemyGenerator, true);
-      engine::Destroy(&gameObject());
+      UpdateWaveWait();
       break;
   }
+}
+
+void PlayStartSequence::UpdateCameraFlight() {
+  CameraAnimation* camera = cameraClass.Get();
+  if (camera && camera->IsPlay()) return;
+  if (camera) camera->Stop();
+  state = SEQUENCE::START_STAGE;
+  // The sky box belongs to the flight; the stage runs without it.
+  engine::RenderSettings::setSkybox(nullptr);
 }
 
 void PlayStartSequence::StartStage() {
@@ -110,6 +107,20 @@ void PlayStartSequence::StartStage() {
   freeze.Thaw();
   if (engine::GameObject* mothership = engine::GameObject::FindIncludingInactive(kMothershipName))
     mothership->SetActive(false);
+  state = SEQUENCE::CAPTION;
+}
+
+void PlayStartSequence::UpdateCaption() {
+  if (pame_interface::is_telop()) return;
+  time = 0;
+  state = SEQUENCE::WAVE_WAIT;
+}
+
+void PlayStartSequence::UpdateWaveWait() {
+  if (time <= ENEMY_START_WAIT) return;
+  updateFlag = false;
+  SetActiveIfAny(enemyGenerator, true);
+  engine::Destroy(&gameObject());
 }
 
 void PlayStartSequence::OnGUI() { Fade::DrawGUI(); }

@@ -16,6 +16,11 @@ class CameraAnimation;
 // waves. It removes its own object at the end, which ends the stage's START phase.
 class PlayStartSequence : public engine::Behaviour {
  public:
+  // The intro's steps, in order; tests read them as numbers.
+  struct SEQUENCE {
+    enum : int { CAMERA_FLIGHT, START_STAGE, CAPTION, WAVE_WAIT };
+  };
+
   static constexpr const char* kTemplateName = "PlayStartSequence";
   static constexpr const char* kColonyMiniPlanePath = "Prefab/Colony_mini_plane";
   // Seconds between the end of the caption and the first wave.
@@ -37,7 +42,7 @@ class PlayStartSequence : public engine::Behaviour {
   // camera flight ends.
   SceneFreeze freeze;
   bool updateFlag = false;
-  int state = 0;
+  int state = SEQUENCE::CAMERA_FLIGHT;
   float time = 0;
   engine::Ref<engine::GameObject> colonyObject;
   engine::Ref<engine::GameObject> colonyStartObject;
@@ -45,8 +50,13 @@ class PlayStartSequence : public engine::Behaviour {
 
  private:
   void UpdateSequence();
-  // Step 1: the stage begins; music, HUD, scenery and scripts come back.
+  // One function per step; each moves `state` on when its step is done.
+  void UpdateCameraFlight();
+  // The stage begins; music, HUD, scenery and scripts come back.
   void StartStage();
+  void UpdateCaption();
+  // Once the caption has been gone ENEMY_START_WAIT seconds: the waves start and the intro goes.
+  void UpdateWaveWait();
 };
 
 }  // namespace game

@@ -193,15 +193,23 @@ bool Result::FlyOff() {
 void Result::UpdateEffect() {
   const bool allOut = FlyOff();
   switch (effectState) {
-    case 0:
-    case 1:
-      if (allOut) ++effectState;
+    case EFFECT_STATE::FLY_OFF:
+    case EFFECT_STATE::LEFT_FIELD:
+      UpdateEffectFlyOff(allOut);
       break;
     default:
-      time -= EFFECT_STEP;
-      if (time < 0) state = Sequence::CHANGE_SCENE;
+      UpdateEffectHold();
       break;
   }
+}
+
+void Result::UpdateEffectFlyOff(bool allOut) {
+  if (allOut) ++effectState;
+}
+
+void Result::UpdateEffectHold() {
+  time -= EFFECT_STEP;
+  if (time < 0) state = Sequence::CHANGE_SCENE;
 }
 
 void Result::UpdateChangeScene() {

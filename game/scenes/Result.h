@@ -16,6 +16,11 @@ class Result : public engine::Behaviour {
   struct SEQUENCE {
     enum : int { WAIT, INIT, UPDATE_NEXT_STAGE, PURCHASE_NEXT_STAGE, EQUIP, EFFECT, CHANGE_SCENE, MAX };
   };
+  // The fly-off's steps in the EFFECT state: the ships fly until a frame finds them all outside
+  // the field, fly on until a second frame does, then hold for a second before the scene change.
+  struct EFFECT_STATE {
+    enum : int { FLY_OFF, LEFT_FIELD, HOLD };
+  };
 
   // The resource template the stage makes the overlay from.
   static constexpr const char* kTemplatePath = "Prefab/Result";
@@ -52,6 +57,9 @@ class Result : public engine::Behaviour {
   void UpdatePurchaseNextStage();
   void UpdateEquip();
   void UpdateEffect();
+  // The fly-off's steps (FLY_OFF and LEFT_FIELD wait alike).
+  void UpdateEffectFlyOff(bool allOut);
+  void UpdateEffectHold();
   void UpdateChangeScene();
   // Registers the stage total with the leaderboard client.
   static void RegisterScore(int level, int score);

@@ -48,6 +48,15 @@ class pame_interface {
   struct DIALOG {
     enum : int { CLEAR, CONTINUE_CHOICE };
   };
+  // A caption's steps in telop_step: fade-in (WARNING: the letters slide in), hold, fade-out
+  // (WARNING: the letters leave).
+  struct TELOP_STEP {
+    enum : int { FADE_IN, HOLD, FADE_OUT };
+  };
+  // The continue prompt's steps in prompt_sequence: open the window, then wait for the answer.
+  struct PROMPT_STEP {
+    enum : int { OPEN, ANSWER };
+  };
 
   // A caption's steps advance by this much per HUD update: captions count updates, not seconds.
   static constexpr float FADE_TIME = 0.1f;
@@ -147,10 +156,10 @@ class pame_interface {
   inline static int telop_mode = TELOP::READY;
   // 32-bit on purpose: the step counts (6, 41, 220, 300 advances) come from float sums.
   inline static float telop_time = 0;
-  inline static int telop_step = 0;
+  inline static int telop_step = TELOP_STEP::FADE_IN;
   inline static float telop_alpha = 0;
   inline static std::array<float, 7> telop_warning_x{};
-  inline static int prompt_sequence = 0;
+  inline static int prompt_sequence = PROMPT_STEP::OPEN;
   inline static bool continue_result = false;
 
   using SpriteRef = engine::Ref<engine::GameObject>;
@@ -201,6 +210,13 @@ class pame_interface {
   static void update_telop();
   static void update_telop_stage();
   static void update_telop_warning();
+  // WARNING's steps, one per TELOP_STEP.
+  static void warning_letters_in(float dt);
+  static void warning_hold(float dt);
+  static void warning_letters_out(float dt);
+  // The continue prompt's steps, one per PROMPT_STEP; check_continue_answer is true once answered.
+  static void open_continue_prompt();
+  static bool check_continue_answer();
   static void check_pause_menu();
   static void update_control_ring();
   static void show_button(const SpriteRef& button, bool flg);

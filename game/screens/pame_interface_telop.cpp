@@ -16,6 +16,8 @@ namespace {
 
 using Mode = pame_interface::DISP_MODE;
 using TELOP = pame_interface::TELOP;
+using STEP = pame_interface::TELOP_STEP;
+using PROMPT = pame_interface::PROMPT_STEP;
 using hud::SetAlpha;
 using hud::SetPicture;
 using hud::Show;
@@ -109,18 +111,18 @@ void pame_interface::set_telop(int mode) {
   if (mode == TELOP::CONTINUE) {
     // No picture; the step and opacity of an earlier caption stay, so a prompt given while a
     // caption holds opens at once.
-    prompt_sequence = 0;
+    prompt_sequence = PROMPT::OPEN;
     return;
   }
   if (mode == TELOP::WARNING) {
     telop_warning_x.fill(kLetterStart);
     telop_alpha = 0;
-    telop_step = 0;
+    telop_step = STEP::FADE_IN;
     return;
   }
   Show(telop_spr, true);
   telop_alpha = 0;
-  telop_step = 0;
+  telop_step = STEP::FADE_IN;
   SetPicture(telop_spr, kCaptionPictures[mode]);
   SetAlpha(telop_spr, 0);
 }
@@ -135,7 +137,7 @@ void pame_interface::set_telop_stage(int stage) {
   telop_active = true;
   telop_time = 0;
   telop_alpha = 0;
-  telop_step = 0;
+  telop_step = STEP::FADE_IN;
   // Stage 8 brings back the first colony; the extra stages have pictures of their own.
   int colony = stage - 1;
   if (stage == 8) colony = 0;
@@ -156,30 +158,42 @@ bool pame_interface::is_telop() { return telop_active; }
 
 namespace {
 
-// One advance of a caption's fade-in (step 0), hold (step 1, over once `held` says so) and
-// fade-out (step 2). True at the advance that ends the fade-out.
+// The steps of a caption's advance; CaptionFadeOut is true at the advance that ends it.
+void CaptionFadeIn(float& time, int& step, float& alpha) {
+  alpha = 2 * time;
+  if (time <= kFadeSpan) return;
+  time = 0;
+  step = STEP::HOLD;
+}
+
+// Over once `held` says so.
+template <class Held>
+void CaptionHold(float& time, int& step, Held held) {
+  if (!held()) return;
+  time = 0;
+  step = STEP::FADE_OUT;
+}
+
+bool CaptionFadeOut(float& time, int& step, float& alpha) {
+  alpha = (kFadeSpan - time) * 2;
+  if (time <= kFadeSpan) return false;
+  time = 0;
+  step = STEP::FADE_IN;
+  return true;
+}
+
+// One advance of a caption's fade-in, hold and fade-out. True at the advance that ends the fade-out.
 template <class Held>
 bool AdvanceCaptionSteps(float& time, int& step, float& alpha, Held held) {
   switch (step) {
-    case 0:
-      alpha = 2 * time;
-      if (time > kFadeSpan) {
-        time = 0;
-        step = 1;
-      }
+    case STEP::FADE_IN:
+      CaptionFadeIn(time, step, alpha);
       return false;
-    case 1:
-      if (held()) {
-        time = 0;
-        step = 2;
-      }
+    case STEP::HOLD:
+      CaptionHold(time, step, held);
       return false;
     default:
-      alpha = (kFadeSpan - time) * 2;
-      if (time <= kFadeSpan) return false;
-      time = 0;
-      step = 0;
-      return true;
+      return CaptionFadeOut(time, step, alpha);
   }
 }
 
@@ -225,38 +239,48 @@ void pame_interface::update_telop_warning() {
       letter->transform().setLocalPosition({kLetterBase[i] + telop_warning_x[static_cast<size_t>(i)], kLetterY, 0});
   const float dt = engine::Time::deltaTime();
   switch (telop_step) {
-    case 0: {
-      for (const SpriteRef& letter : telop_warning_spr) Show(letter, true);
-      // Letter i starts sliding in once (i + 1) tenths of a second have passed.
-      const int moving = static_cast<int>(std::floor(telop_time * 100)) / 10;
-      for (int i = 0; i < std::min(moving, kLetters); ++i) telop_warning_x[static_cast<size_t>(i)] *= kLetterSlide;
-      telop_time += dt;
-      if (telop_time > kWarningIn) {
-        telop_time = 0;
-        telop_step = 1;
-      }
+    case STEP::FADE_IN:
+      warning_letters_in(dt);
       break;
-    }
-    case 1:
-      telop_time += dt;
-      if (telop_time > kWarningHold) {
-        telop_step = 2;
-        telop_time = 0;
-      }
+    case STEP::HOLD:
+      warning_hold(dt);
       break;
-    default: {
-      // Letter i leaves from (i + 1) twentieths of a second on.
-      const int leaving = static_cast<int>(std::floor(telop_time * 100)) / 5;
-      for (int i = 0; i < std::min(leaving, kLetters); ++i) telop_warning_x[static_cast<size_t>(i)] -= kLetterLeave;
-      telop_time += dt;
-      if (telop_time > kWarningOut) {
-        telop_step = 0;
-        telop_active = false;
-        telop_alpha = 0;
-        for (const SpriteRef& letter : telop_warning_spr) Show(letter, false);
-      }
+    default:
+      warning_letters_out(dt);
       break;
-    }
+  }
+}
+
+void pame_interface::warning_letters_in(float dt) {
+  for (const SpriteRef& letter : telop_warning_spr) Show(letter, true);
+  // Letter i starts sliding in once (i + 1) tenths of a second have passed.
+  const int moving = static_cast<int>(std::floor(telop_time * 100)) / 10;
+  for (int i = 0; i < std::min(moving, kLetters); ++i) telop_warning_x[static_cast<size_t>(i)] *= kLetterSlide;
+  telop_time += dt;
+  if (telop_time > kWarningIn) {
+    telop_time = 0;
+    telop_step = STEP::HOLD;
+  }
+}
+
+void pame_interface::warning_hold(float dt) {
+  telop_time += dt;
+  if (telop_time > kWarningHold) {
+    telop_step = STEP::FADE_OUT;
+    telop_time = 0;
+  }
+}
+
+void pame_interface::warning_letters_out(float dt) {
+  // Letter i leaves from (i + 1) twentieths of a second on.
+  const int leaving = static_cast<int>(std::floor(telop_time * 100)) / 5;
+  for (int i = 0; i < std::min(leaving, kLetters); ++i) telop_warning_x[static_cast<size_t>(i)] -= kLetterLeave;
+  telop_time += dt;
+  if (telop_time > kWarningOut) {
+    telop_step = STEP::FADE_IN;
+    telop_active = false;
+    telop_alpha = 0;
+    for (const SpriteRef& letter : telop_warning_spr) Show(letter, false);
   }
 }
 
@@ -326,12 +350,20 @@ void pame_interface::dialog_wakeup(int mode) {
 }
 
 bool pame_interface::check_continue_sequence() {
-  if (prompt_sequence == 0) {
-    dialog_wakeup(DIALOG::CLEAR);
-    dialog_wakeup(DIALOG::CONTINUE_CHOICE);
-    prompt_sequence = 1;
+  if (prompt_sequence == PROMPT::OPEN) {
+    open_continue_prompt();
     return false;
   }
+  return check_continue_answer();
+}
+
+void pame_interface::open_continue_prompt() {
+  dialog_wakeup(DIALOG::CLEAR);
+  dialog_wakeup(DIALOG::CONTINUE_CHOICE);
+  prompt_sequence = PROMPT::ANSWER;
+}
+
+bool pame_interface::check_continue_answer() {
   if (check_touch_button(message_window4.Get())) {
     // Without the experience a continue costs, yes does nothing and the window stays.
     if (!GameManager::IsContinue()) return false;
