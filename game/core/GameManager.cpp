@@ -683,12 +683,19 @@ void GameManager::TitleInit() {
   Score::Init();
 }
 
-void GameManager::Init(engine::GameObject* player) {
-  hub.nowSceneName = engine::SceneManager::GetActiveSceneName();
-  if (!hub.isRestart) ChangeSkyBox(engine::Random::Range(0, kSkyBoxCount));
-  hub.isRestart = false;
+namespace {
 
-  // One flash overlay a stage: a second set-up in the same scene replaces the first.
+// GameManager::Init's steps, in the order it takes them.
+
+// A restart keeps the stage's sky; any other start draws a new one.
+void PickStageSky() {
+  hub.nowSceneName = engine::SceneManager::GetActiveSceneName();
+  if (!hub.isRestart) GameManager::ChangeSkyBox(engine::Random::Range(0, kSkyBoxCount));
+  hub.isRestart = false;
+}
+
+// One flash overlay a stage: a second set-up in the same scene replaces the first.
+void CreateFlashOverlay() {
   if (FadePrefab* previous = hub.fadeScript.Get()) engine::Destroy(&previous->gameObject());
   hub.fadeScript.Reset();
   hub.fadePrefab = engine::Resources::Load<engine::Prefab>(FadePrefab::kTemplateName);
@@ -698,11 +705,16 @@ void GameManager::Init(engine::GameObject* player) {
     hub.fadeScript->SetDestroy(false);
   else
     engine::Debug::LogWarning("GameManager: no FadePrefab overlay; damage flashes are skipped");
+}
 
+void PrepareStageResources() {
   WaveLaser::Init();
   // The stage start is a reclaim point: what the last stage left behind may go now.
   engine::Resources::UnloadUnusedAssets();
+}
 
+// The stage clock and counters start again, with the stage's player.
+void AttachPlayer(engine::GameObject* player) {
   hub.playTime = 0;
   hub.enemyDeathCount = 0;
   hub.totalExp = 0;
@@ -714,56 +726,85 @@ void GameManager::Init(engine::GameObject* player) {
   else if (!hub.refPlayerController)
     engine::Debug::LogError("GameManager: the player object has no PlayerController");
   hub.playerInvalidTime = 0;
+}
 
+// The lives the stage starts with: those kept at the last result, or a fresh run's.
+void RestoreShipLives() {
   if (!hub.hasPlayerLife) {
-    hub.playerLifeInit = {PLAYER_LIFE_INIT, 0, 0};
+    hub.playerLifeInit = {GameManager::PLAYER_LIFE_INIT, 0, 0};
     hub.shipOrder = {0, 1, 2};
     hub.hasPlayerLife = true;
   }
   hub.playerLife = hub.playerLifeInit;
+}
 
+void ResetEnemyState() {
   hub.enemyAttackWaitTime = 0;
   hub.enemyBossAppearTime = -1;
   hub.isBossAppear = false;
-  hub.enemyObject = EnemyTable{};
+  hub.enemyObject = GameManager::EnemyTable{};
+}
 
-  if (hub.nowStageNumber == STAGE_NUMBER::STAGE_1 || !hub.hasExBossType) {
-    for (int i = 0; i < 3; ++i) {
-      int type = 0;
-      do {
-        type = engine::Random::Range(0, kBossTypeCount);
-      } while (std::find(hub.exBossType.begin(), hub.exBossType.begin() + i, type) != hub.exBossType.begin() + i);
-      hub.exBossType[i] = type;
-    }
-    hub.hasExBossType = true;
+// The three extra bosses of a loop, all different, drawn at its first stage.
+void DrawExBossTypes() {
+  if (hub.nowStageNumber != GameManager::STAGE_NUMBER::STAGE_1 && hub.hasExBossType) return;
+  for (int i = 0; i < 3; ++i) {
+    int type = 0;
+    do {
+      type = engine::Random::Range(0, kBossTypeCount);
+    } while (std::find(hub.exBossType.begin(), hub.exBossType.begin() + i, type) != hub.exBossType.begin() + i);
+    hub.exBossType[i] = type;
   }
+  hub.hasExBossType = true;
+}
 
-  EnemyParameter::LoadEnemyShot();
-  ChangeColonyColor();
-
+// Opened stages, experience and the records of the current difficulty, from the save.
+void ReadSavedProgress() {
   PlayerData* data = PlayerData::GetInstance();
   hub.releaseStageNumber |= kNormalStageBits;
   const int savedTotalExp = data->Get(Key::TOTAL_EXP);
   for (int i = 0; i < 3; ++i)
-    if (savedTotalExp >= kReleaseExp[i]) ReleaseStageNumber(STAGE_NUMBER::EX_STAGE_9 + i);
+    if (savedTotalExp >= kReleaseExp[i]) GameManager::ReleaseStageNumber(GameManager::STAGE_NUMBER::EX_STAGE_9 + i);
 
   hub.sExp = ClampCounter(data->Get(Key::EXP));
   hub.recordHighscore = data->Get(StatusSlot(Key::STATUS_0_HISCORE, hub.sGameLevel));
   hub.recordTotalExp = savedTotalExp;
   hub.recordStageNumber = data->Get(StatusSlot(Key::STATUS_0_STAGE, hub.sGameLevel));
   hub.recordLoopCount = data->Get(StatusSlot(Key::STATUS_0_LOOP, hub.sGameLevel));
+}
 
-  AttackBase::InitAttackBase(GetPlayerController());
-
+// The kill count starts from zero; an event mission lasts only while its own scene does.
+void ResetMissionState() {
   hub.enemyDeathCount = 0;
   if (hub.nowSceneName != kEventScene) hub.eventClass.reset();
+}
 
+// The HUD as a stage starts: bombs, timer and charge hidden, the lives and experience drawn.
+void BuildStageHud() {
   pame_interface::init();
   pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_BOM, false);
   pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_TIME, false);
   pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_CHARGE, false);
   RefreshLifeGauges();
   pame_interface::update_exp(hub.sExp);
+}
+
+}  // namespace
+
+void GameManager::Init(engine::GameObject* player) {
+  PickStageSky();
+  CreateFlashOverlay();
+  PrepareStageResources();
+  AttachPlayer(player);
+  RestoreShipLives();
+  ResetEnemyState();
+  DrawExBossTypes();
+  EnemyParameter::LoadEnemyShot();
+  ChangeColonyColor();
+  ReadSavedProgress();
+  AttackBase::InitAttackBase(GetPlayerController());
+  ResetMissionState();
+  BuildStageHud();
 }
 
 void GameManager::ChangeSkyBox(int change) {

@@ -166,27 +166,9 @@ void pame_interface::reduction_sprite(engine::GameObject* obj, float ratio) {
 // ------------------------------------------------------------------------------------ layout
 
 void pame_interface::init() {
-  pame = Pame_Lib();
-  pame.init(ATLAS_PATH);
-  SCREEN_SCALE = 1.0f;
-  TOUCH_OFFSET_POS = -30.0f;
-  const int config = PlayerData::GetInstance()->Get(PlayerData::DATA_KEY::CONFIG_PARAM);
-  button_disp_flg = (config & PlayerData::CONFIG_BUTTON_DISP_MASK) != 0;
-  button_pos_change_flg = (config & PlayerData::CONFIG_PAD_POSITION_MASK) != 0;
-
-  m_atlas.reset();
-  if (auto shared = engine::Resources::Load<engine::UIAtlas>(ATLAS_PATH))
-    m_atlas = std::make_shared<engine::UIAtlas>(*shared);
-  if (engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese) {
-    // Both copies: the toolkit's sprites carry words too.
-    if (auto english = engine::Resources::Load<engine::Material>(ATLAS_MATERIAL_EN)) {
-      if (m_atlas) m_atlas->setSpriteMaterial(english);
-      if (pame.m_atlas) pame.m_atlas->setSpriteMaterial(english);
-    } else {
-      engine::Debug::LogWarning(std::string("pame_interface: no material \"") + ATLAS_MATERIAL_EN +
-                                "\"; the HUD keeps its Japanese words");
-    }
-  }
+  start_toolkit();
+  read_button_config();
+  load_atlas();
 
   const engine::Vector2 digit = PictureSize("num_0");
   for (int i = 0; i < kCounterPlaces; ++i) {
@@ -249,7 +231,40 @@ void pame_interface::init() {
   exp_disp_alpha = 0;
 
   create_telop_sprites();
+  show_start_groups();
+  reset_hud_state();
+}
 
+void pame_interface::start_toolkit() {
+  pame = Pame_Lib();
+  pame.init(ATLAS_PATH);
+  SCREEN_SCALE = 1.0f;
+  TOUCH_OFFSET_POS = -30.0f;
+}
+
+void pame_interface::read_button_config() {
+  const int config = PlayerData::GetInstance()->Get(PlayerData::DATA_KEY::CONFIG_PARAM);
+  button_disp_flg = (config & PlayerData::CONFIG_BUTTON_DISP_MASK) != 0;
+  button_pos_change_flg = (config & PlayerData::CONFIG_PAD_POSITION_MASK) != 0;
+}
+
+void pame_interface::load_atlas() {
+  m_atlas.reset();
+  if (auto shared = engine::Resources::Load<engine::UIAtlas>(ATLAS_PATH))
+    m_atlas = std::make_shared<engine::UIAtlas>(*shared);
+  if (engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese) {
+    // Both copies: the toolkit's sprites carry words too.
+    if (auto english = engine::Resources::Load<engine::Material>(ATLAS_MATERIAL_EN)) {
+      if (m_atlas) m_atlas->setSpriteMaterial(english);
+      if (pame.m_atlas) pame.m_atlas->setSpriteMaterial(english);
+    } else {
+      engine::Debug::LogWarning(std::string("pame_interface: no material \"") + ATLAS_MATERIAL_EN +
+                                "\"; the HUD keeps its Japanese words");
+    }
+  }
+}
+
+void pame_interface::show_start_groups() {
   group_on.fill(true);
   dialog_wakeup(DIALOG::CLEAR);
   infomation_disp(Mode::INFO_TIME, false);
@@ -257,16 +272,18 @@ void pame_interface::init() {
   infomation_disp(Mode::INFO_TELOP, false);
   for (int gauge : {GAUGE::BLUE, GAUGE::RED, GAUGE::GREEN}) set_gauge(gauge, kLifeMax);
   set_gauge(GAUGE::CHARGE, 100);
+}
 
+void pame_interface::reset_hud_state() {
   pause_menu = false;
   press_menu = 0;
   pause_delay = 0;
-  prompt_sequence = 0;
+  prompt_sequence = PROMPT_STEP::OPEN;
   continue_result = false;
   telop_active = false;
   telop_mode = TELOP::READY;
   telop_time = 0;
-  telop_step = 0;
+  telop_step = TELOP_STEP::FADE_IN;
   telop_alpha = 0;
   bom_num = 0;
   cnt = 0;

@@ -206,7 +206,16 @@ class pame_interface {
   // The screen's width in UI units.
   static float ScreenWidth();
 
+  // init's steps, in order (the sprite layout itself sits in init between the atlas and the
+  // captions).
+  static void start_toolkit();
+  static void read_button_config();
+  // The HUD's own copy of the atlas; away from Japanese, with the English words.
+  static void load_atlas();
   static void create_telop_sprites();
+  static void show_start_groups();
+  // The captions, pause menu, prompt, bombs and button presses as a new stage starts them.
+  static void reset_hud_state();
   static void update_telop();
   static void update_telop_stage();
   static void update_telop_warning();
