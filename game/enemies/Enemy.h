@@ -63,6 +63,23 @@ class Enemy : public EnemyParameter {
   struct FANNEL_STATE {
     enum : int { FLY, SPIN_SHOT, SPIN_AIM, TURN };
   };
+  // FORMATION's moveState: a free wanderer, a snake member on its leader's track, or one on the
+  // mirrored track (formations give it to SetFormation as a number).
+  struct FORMATION_STATE {
+    enum : int { FREE, FOLLOW, FOLLOW_MIRRORED };
+  };
+  // TARGET's moveState: after the player, then to the route's second point, and again.
+  struct TARGET_STATE {
+    enum : int { CHASE, TO_ROUTE_POINT };
+  };
+  // SPLINE's and SPLINE_LOOP's moveState: through the route's points, then straight on.
+  struct SPLINE_STATE {
+    enum : int { ROUTE, ROUTE_DONE };
+  };
+  // COS_LOOP's moveState: to the route's second point, then the loop.
+  struct COS_LOOP_STATE {
+    enum : int { APPROACH, LOOP };
+  };
 
   struct AttackParameter {
     std::shared_ptr<engine::Prefab> attackPrefab;

@@ -110,13 +110,13 @@ void Enemy::SetMoveFunction(int moveType) {
 }
 
 void Enemy::SetPosition(engine::Vector3 nextPosition) {
-  if (timeOut < 0.0f || moveState == 0) return;
+  if (timeOut < 0.0f || moveState == FORMATION_STATE::FREE) return;
   engine::Vector3 point = nextPosition;
-  if (moveState == 2) point.x = -point.x;
+  if (moveState == FORMATION_STATE::FOLLOW_MIRRORED) point.x = -point.x;
   moveVector = SafeNormal(point - Position());
   SetWorldPosition(point);
   if (!refReaderObject) {
-    moveState = 0;
+    moveState = FORMATION_STATE::FREE;
     targetPosition = RandomWanderPoint();
     moveVector = SafeNormal(targetPosition - Position());
     movePassTime = 0.0f;
@@ -275,13 +275,13 @@ void Enemy::SinMove() {
 
 void Enemy::CosLoopMove() {
   const float dt = engine::Time::deltaTime();
-  if (moveState == 0) {
+  if (moveState == COS_LOOP_STATE::APPROACH) {
     if (route.size() < 2) {
-      moveState = 1;
+      moveState = COS_LOOP_STATE::LOOP;
       return;
     }
     moveVector = route[1] - Position();
-    if (glm::length(moveVector) < 1.0f) moveState = 1;
+    if (glm::length(moveVector) < 1.0f) moveState = COS_LOOP_STATE::LOOP;
     MoveBy(SafeNormal(moveVector) * dt * nowVelocity);
     return;
   }
@@ -417,7 +417,7 @@ engine::Vector3 Enemy::RandomWanderPoint() const {
 }
 
 void Enemy::FormationMove() {
-  if (moveState != 0) return;
+  if (moveState != FORMATION_STATE::FREE) return;
   const float dt = engine::Time::deltaTime();
   bool arrived = SplineCalculate(3.0f, moveChangeAngle * dt * 60.0f);
   if (!arrived) {
@@ -436,20 +436,20 @@ void Enemy::TargetMove() {
   engine::Transform* player = PlayerTransform();
   const engine::Vector3 routeTarget = route.size() > 1 ? route[1] : targetPosition;
   bool switchDue = false;
-  if (moveState == 1) {
+  if (moveState == TARGET_STATE::TO_ROUTE_POINT) {
     targetPosition = routeTarget;
   } else {
     if (player) targetPosition = player->position();
     switchDue = Position().z <= screenTop * 0.9f;
   }
   moveChangeAngle = 2.0f;
-  const bool arrived = SplineCalculate(moveState == 1 ? 50.0f : 150.0f, 2.0f * dt * 60.0f);
+  const bool arrived = SplineCalculate(moveState == TARGET_STATE::TO_ROUTE_POINT ? 50.0f : 150.0f, 2.0f * dt * 60.0f);
   if (arrived || switchDue) {
-    if (moveState == 1) {
-      moveState = 0;
+    if (moveState == TARGET_STATE::TO_ROUTE_POINT) {
+      moveState = TARGET_STATE::CHASE;
       if (player) targetPosition = player->position();
     } else {
-      moveState = 1;
+      moveState = TARGET_STATE::TO_ROUTE_POINT;
       targetPosition = routeTarget;
     }
   }
@@ -458,7 +458,7 @@ void Enemy::TargetMove() {
 
 void Enemy::SplineMove() {
   const float dt = engine::Time::deltaTime();
-  if (moveState == 0) {
+  if (moveState == SPLINE_STATE::ROUTE) {
     moveChangeAngle = 6.0f;
     if (SplineCalculate(3.0f, 6.0f * dt * 60.0f)) {
       if (targetId < static_cast<int>(route.size()) - 1) {
@@ -466,7 +466,7 @@ void Enemy::SplineMove() {
         movePassTime = 0.0f;
         targetPosition = route[static_cast<size_t>(targetId)];
       } else {
-        moveState = 1;
+        moveState = SPLINE_STATE::ROUTE_DONE;
       }
     }
   }
@@ -477,7 +477,7 @@ void Enemy::SplineLoopMove() {
   SplineMove();
   if (targetId + 1 == static_cast<int>(route.size())) {
     targetId = 0;
-    moveState = 0;
+    moveState = SPLINE_STATE::ROUTE;
   }
 }
 

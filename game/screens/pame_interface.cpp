@@ -276,7 +276,7 @@ void pame_interface::show_start_groups() {
 
 void pame_interface::reset_hud_state() {
   pause_menu = false;
-  press_menu = 0;
+  press_menu = PAUSE_MENU::NONE;
   pause_delay = 0;
   prompt_sequence = PROMPT_STEP::OPEN;
   continue_result = false;
@@ -457,7 +457,7 @@ void pame_interface::update() {
   if (pause_menu) {
     check_pause_menu();
   } else {
-    press_menu = 0;
+    press_menu = PAUSE_MENU::NONE;
     cnt = cnt >= kCountWrap ? 0 : cnt + 1;
   }
   infomation_disp(Mode::INFO_PAUSE, pause_menu);

@@ -57,6 +57,10 @@ class pame_interface {
   struct PROMPT_STEP {
     enum : int { OPEN, ANSWER };
   };
+  // The pause menu's choice of a frame in press_menu, one per menu button from resume.
+  struct PAUSE_MENU {
+    enum : int { NONE, RESUME, RESTART, TITLE };
+  };
 
   // A caption's steps advance by this much per HUD update: captions count updates, not seconds.
   static constexpr float FADE_TIME = 0.1f;
@@ -150,7 +154,7 @@ class pame_interface {
   inline static float g_angle = 0;
 
   inline static bool pause_menu = false;
-  inline static int press_menu = 0;
+  inline static int press_menu = PAUSE_MENU::NONE;
   inline static int pause_delay = 0;
   inline static bool telop_active = false;
   inline static int telop_mode = TELOP::READY;

@@ -18,6 +18,7 @@ using Mode = pame_interface::DISP_MODE;
 using TELOP = pame_interface::TELOP;
 using STEP = pame_interface::TELOP_STEP;
 using PROMPT = pame_interface::PROMPT_STEP;
+using MENU = pame_interface::PAUSE_MENU;
 using hud::SetAlpha;
 using hud::SetPicture;
 using hud::Show;
@@ -47,8 +48,6 @@ constexpr float kLetterLeave = 30;
 constexpr float kWarningIn = 2.0f;
 constexpr float kWarningHold = 2.0f;
 constexpr float kWarningOut = 1.0f;
-
-constexpr int kPauseMenuNone = 0, kPauseMenuResume = 1, kPauseMenuRestart = 2, kPauseMenuTitle = 3;
 
 // The prompt window: base across the screen, 300 high, guides on its edges.
 constexpr float kWindowHeight = 300;
@@ -291,35 +290,35 @@ void pame_interface::set_pause(bool flg) { pause_menu = flg; }
 bool pame_interface::is_pause() { return pause_menu; }
 
 void pame_interface::check_pause_menu() {
-  press_menu = kPauseMenuNone;
+  press_menu = MENU::NONE;
   if (pause_delay != 0) pause_delay = std::max(pause_delay - 1, 0);
   if (engine::Input::GetMouseButtonUp(0)) {
     Pame_Lib::HitRayAndObject_UpTrigger(CAMERA_NAME, touch_pos);
     const std::string& found = Pame_Lib::m_result_string;
     for (int i = 0; i < static_cast<int>(pause_plane_spr.size()); ++i) {
       if (IsNamed(pause_plane_spr[static_cast<size_t>(i)], found)) {
-        press_menu = kPauseMenuResume + i;
+        press_menu = MENU::RESUME + i;
         break;
       }
     }
     // The tap that opened the menu must not close it again at once.
-    if (pause_delay != 0 || press_menu != kPauseMenuNone) return;
-    if (found == BUTTON_PAUSE) press_menu = kPauseMenuResume;
+    if (pause_delay != 0 || press_menu != MENU::NONE) return;
+    if (found == BUTTON_PAUSE) press_menu = MENU::RESUME;
     return;
   }
   if (Pame_Lib::HitRayAndObject_MultiTouch(CAMERA_NAME) && Pame_Lib::m_result_string == BUTTON_PAUSE)
-    press_menu = kPauseMenuResume;
+    press_menu = MENU::RESUME;
 }
 
 bool pame_interface::press_menu_resume() {
-  if (press_menu != kPauseMenuResume) return false;
+  if (press_menu != MENU::RESUME) return false;
   pause_menu = false;
   return true;
 }
 
-bool pame_interface::press_button_restart() { return press_menu == kPauseMenuRestart; }
+bool pame_interface::press_button_restart() { return press_menu == MENU::RESTART; }
 
-bool pame_interface::press_button_title() { return press_menu == kPauseMenuTitle; }
+bool pame_interface::press_button_title() { return press_menu == MENU::TITLE; }
 
 // ------------------------------------------------------------------------------------ continue prompt
 
