@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "content/Content.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
+#include "engine/audio/sdl_mixer/CreateSdlMixerBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"

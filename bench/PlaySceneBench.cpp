@@ -8,7 +8,8 @@
 
 #include "app/EngineSystems.h"
 #include "content/Content.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

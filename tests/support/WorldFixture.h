@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
