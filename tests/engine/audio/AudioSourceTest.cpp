@@ -9,7 +9,7 @@
 #include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
 
 namespace engine {
