@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 
-class GameObject;
 class Component;
 class Behaviour;
 
@@ -141,5 +141,23 @@ class World {
   bool pendingAdditive_ = false;
   bool hasPendingScene_ = false;
 };
+
+// Finds the first component of type T on an active object, in creation order.
+template <class T>
+T* FindObjectOfType() {
+  for (GameObject* g : World::Get().Objects())
+    if (g->activeInHierarchy() && !g->IsDestroyRequested())
+      if (T* t = g->GetComponent<T>()) return t;
+  return nullptr;
+}
+// Every component of type T on active objects, in creation order.
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  std::vector<T*> out;
+  for (GameObject* g : World::Get().Objects())
+    if (g->activeInHierarchy() && !g->IsDestroyRequested())
+      for (T* t : g->GetComponents<T>()) out.push_back(t);
+  return out;
+}
 
 }  // namespace engine
