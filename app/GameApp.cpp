@@ -16,7 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInputSystem.h"
-#include "engine/input/SdlInput.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/Gles3Renderer.h"

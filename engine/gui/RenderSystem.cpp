@@ -19,7 +19,7 @@ RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer, Window* window)
 }
 
 void RenderSystem::PlatformEvents() {
-  if (window_) window_->PumpEvents(onInput_);
+  if (window_) window_->PumpEvents();
 }
 
 void RenderSystem::Render() {
