@@ -86,7 +86,7 @@ BenchWorld::BenchWorld() {
   engine::Random::InitState(1);
   engine::Physics::Reset();
   world.AddSystem(std::make_unique<engine::PhysicsSystem>());
-  world.AddSystem(std::make_unique<engine::ParticleSystem>());
+  world.AddSystem(std::make_unique<engine::ParticleSystem>(&engine::Physics::OverlapSphereComponents));
   world.AddSystem(std::make_unique<engine::AnimationSystem>());
   world.AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderer>()));
   content::RegisterAll();

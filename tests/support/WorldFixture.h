@@ -56,7 +56,7 @@ class WorldFixture : public ::testing::Test {
     script = &world->AddSystem(std::make_unique<engine::ScriptedInputSystem>())->script();
     world->AddSystem(std::make_unique<engine::InputSystem>());
     world->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    world->AddSystem(std::make_unique<engine::ParticleSystem>());
+    world->AddSystem(std::make_unique<engine::ParticleSystem>(&engine::Physics::OverlapSphereComponents));
     world->AddSystem(std::make_unique<engine::AnimationSystem>());
     auto nullRenderer = std::make_unique<engine::NullRenderer>();
     renderer = nullRenderer.get();
