@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
-#include "engine/core/World.h"
 
 namespace engine {
 
