@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 namespace engine {
