@@ -9,9 +9,10 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/gui/RenderSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -85,7 +86,7 @@ BenchWorld::BenchWorld() {
   engine::Random::InitState(1);
   engine::Physics::Reset();
   world.AddSystem(std::make_unique<engine::PhysicsSystem>());
-  world.AddSystem(std::make_unique<engine::ParticleSystem>());
+  world.AddSystem(std::make_unique<engine::ParticleSystem>(&engine::Physics::OverlapSphereComponents));
   world.AddSystem(std::make_unique<engine::AnimationSystem>());
   world.AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderer>()));
   content::RegisterAll();

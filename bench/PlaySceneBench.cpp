@@ -8,9 +8,10 @@
 
 #include "app/EngineSystems.h"
 #include "content/Content.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gles3/Gles3Renderer.h"

@@ -9,6 +9,7 @@
 #include "content/PlayCamera.h"
 #include "content/SkyTextures.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -11,6 +11,7 @@
 #include "content/PlayerShotsLook.h"
 #include "content/SparkBurst.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"

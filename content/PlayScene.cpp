@@ -11,6 +11,7 @@
 #include "content/SkyTextures.h"
 #include "content/UiRoot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"

@@ -7,6 +7,7 @@
 #include "content/PlayerShots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/FadePrefab.h"

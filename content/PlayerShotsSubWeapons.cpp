@@ -6,6 +6,7 @@
 #include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "game/player/BeamMine.h"
 #include "game/player/Bomb.h"

@@ -3,6 +3,7 @@
 #include "content/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "game/core/FadePrefab.h"
 #include "game/core/MySound.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,4 +1,6 @@
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/recording/RecordingAudioBackend.h"
 
 namespace engine {
 namespace {

@@ -128,12 +128,6 @@ class GameObject : public Object {
   uint64_t creationIndex_ = 0;
 };
 
-// Finds the first component of type T on an active object, in creation order.
-template <class T>
-T* FindObjectOfType();
-template <class T>
-std::vector<T*> FindObjectsOfType();
-
 // Removal: marked now, carried out at the end of the update phases (OnDisable, OnDestroy,
 // children with it). Safe inside any callback.
 void Destroy(GameObject* object, float delaySeconds = 0.0f);
@@ -143,24 +137,4 @@ void DestroyImmediate(Component* component);
 // Keeps the root object of this object across scene loads.
 void DontDestroyOnLoad(GameObject* object);
 
-}  // namespace engine
-
-#include "engine/core/World.h"
-
-namespace engine {
-template <class T>
-T* FindObjectOfType() {
-  for (GameObject* g : World::Get().Objects())
-    if (g->activeInHierarchy() && !g->IsDestroyRequested())
-      if (T* t = g->GetComponent<T>()) return t;
-  return nullptr;
-}
-template <class T>
-std::vector<T*> FindObjectsOfType() {
-  std::vector<T*> out;
-  for (GameObject* g : World::Get().Objects())
-    if (g->activeInHierarchy() && !g->IsDestroyRequested())
-      for (T* t : g->GetComponents<T>()) out.push_back(t);
-  return out;
-}
 }  // namespace engine

@@ -3,34 +3,9 @@
 #include <memory>
 #include <string>
 #include <typeindex>
-
-#include "engine/core/Math.h"
+#include <vector>
 
 namespace engine {
-
-class GameObject;
-class Transform;
-
-// A template object: a name and the code that fills a new object with its components and
-// children. Instantiate names the clone after the template plus "(Clone)" before any hook runs.
-class Prefab {
- public:
-  Prefab(std::string name, std::function<void(GameObject&)> build) : name_(std::move(name)), build_(std::move(build)) {}
-  const std::string& name() const { return name_; }
-  void Build(GameObject& root) const { build_(root); }
-
- private:
-  std::string name_;
-  std::function<void(GameObject&)> build_;
-};
-
-GameObject* Instantiate(const Prefab& prefab);
-GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation);
-GameObject* Instantiate(const Prefab& prefab, Transform* parent);
-inline GameObject* Instantiate(const std::shared_ptr<Prefab>& p) { return p ? Instantiate(*p) : nullptr; }
-inline GameObject* Instantiate(const std::shared_ptr<Prefab>& p, Vector3 pos, Quaternion rot) {
-  return p ? Instantiate(*p, pos, rot) : nullptr;
-}
 
 // Resources by path and type: templates, textures, materials, meshes, atlases, clips, sounds.
 // Each is made by its factory on first load and shared from then on, for the whole process.

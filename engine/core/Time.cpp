@@ -9,9 +9,6 @@ struct Clocks {
   float scale = 1;
   uint64_t frames = 0;
   std::function<double()> realSource;
-  int targetFps = -1;
-  bool quit = false;
-  int width = 540, height = 960;
 };
 Clocks& C() {
   static Clocks c;
@@ -42,19 +39,6 @@ void Time::Reset() {
   c.scale = 1;
   c.frames = 0;
   c.realSource = nullptr;
-}
-
-void Application::setTargetFrameRate(int fps) { C().targetFps = fps; }
-int Application::targetFrameRate() { return C().targetFps; }
-void Application::Quit() { C().quit = true; }
-bool Application::IsQuitRequested() { return C().quit; }
-void Application::ResetQuit() { C().quit = false; }
-
-int Screen::width() { return C().width; }
-int Screen::height() { return C().height; }
-void Screen::SetSize(int w, int h) {
-  C().width = w;
-  C().height = h;
 }
 
 }  // namespace engine

@@ -27,23 +27,4 @@ class Time {
   static void Reset();
 };
 
-// Application-level settings the game asks for.
-class Application {
- public:
-  static void setTargetFrameRate(int fps);
-  static int targetFrameRate();
-  // Asks the app to quit after this frame.
-  static void Quit();
-  static bool IsQuitRequested();
-  static void ResetQuit();
-};
-
-// Screen size in pixels, set by the window or the headless runner.
-class Screen {
- public:
-  static int width();
-  static int height();
-  static void SetSize(int w, int h);
-};
-
 }  // namespace engine

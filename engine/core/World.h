@@ -4,30 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 
-class GameObject;
 class Component;
 class Behaviour;
-
-// A backend or subsystem plugged into the frame loop. Each hook runs at its place in the frame.
-class EngineSystem {
- public:
-  virtual ~EngineSystem() = default;
-  virtual void PlatformEvents() {}  // 1. window and app events
-  virtual void InputSnapshot() {}   // 1. the frame's input snapshot
-  virtual void Physics() {}         // 2. when the time scale is above 0
-  virtual void Animate() {}         // 6. clip players
-  virtual void Render() {}          // 9. 3D cameras by depth, then UI cameras
-  virtual void BeginGui() {}        // 9. before the GUI pass
-  virtual void BeforeGuiCall() {}   // 9. before each behaviour's OnGUI (tint reset)
-  virtual void EndGui() {}          // 9. after the GUI pass: draw it and present
-  virtual void SceneLoaded(const std::string& /*name*/) {}
-  virtual void ObjectRemoved(GameObject& /*object*/) {}
-};
 
 // The engine's world: every live object in creation order, the frame loop and routines.
 // Constructing a World makes it the current one; tests make one per test.
@@ -141,5 +126,23 @@ class World {
   bool pendingAdditive_ = false;
   bool hasPendingScene_ = false;
 };
+
+// Finds the first component of type T on an active object, in creation order.
+template <class T>
+T* FindObjectOfType() {
+  for (GameObject* g : World::Get().Objects())
+    if (g->activeInHierarchy() && !g->IsDestroyRequested())
+      if (T* t = g->GetComponent<T>()) return t;
+  return nullptr;
+}
+// Every component of type T on active objects, in creation order.
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  std::vector<T*> out;
+  for (GameObject* g : World::Get().Objects())
+    if (g->activeInHierarchy() && !g->IsDestroyRequested())
+      for (T* t : g->GetComponents<T>()) out.push_back(t);
+  return out;
+}
 
 }  // namespace engine

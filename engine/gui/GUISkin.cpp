@@ -1,4 +1,6 @@
-#include "engine/gui/GUI.h"
+#include "engine/gui/GUISkin.h"
+
+#include <utility>
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/gui/RenderSystem.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/gui/GUI.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
@@ -19,7 +19,7 @@ RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer, Window* window)
 }
 
 void RenderSystem::PlatformEvents() {
-  if (window_) window_->PumpEvents(onInput_);
+  if (window_) window_->PumpEvents();
 }
 
 void RenderSystem::Render() {

@@ -3,10 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/render/Renderer.h"
-
-union SDL_Event;
 
 namespace engine {
 
@@ -15,8 +13,8 @@ class Window;
 // Joins the frame loop, the renderer and the GUI: clears the frame, draws the 3D cameras by depth,
 // then the UI cameras, then the UI drawer hook, then runs the GUI pass around the behaviours'
 // OnGUI calls, draws what it produced over everything and presents. With a window it also pumps the
-// window's events at the start of the frame. It lives with the GUI because the GUI builds on
-// the renderer, not the other way round.
+// window's events at the start of the frame (input events go to the window's own input handler).
+// It lives with the GUI because the GUI builds on the renderer, not the other way round.
 class RenderSystem : public EngineSystem {
  public:
   // A null renderer argument gets a NullRenderer. The window, when given, must outlive this.
@@ -24,8 +22,6 @@ class RenderSystem : public EngineSystem {
 
   Renderer& renderer() const { return *renderer_; }
   Window* window() const { return window_; }
-  // Where the window's input events go (the input feed).
-  void SetInputHandler(std::function<void(const SDL_Event&)> handler) { onInput_ = std::move(handler); }
   void SetClearColor(Color c) { clear_ = c; }
   // Called after every camera has drawn and before the GUI pass, inside the frame: a UI toolkit
   // draws its own batches through the renderer here (or adds items to UI camera passes through
@@ -45,7 +41,6 @@ class RenderSystem : public EngineSystem {
  private:
   std::unique_ptr<Renderer> renderer_;
   Window* window_;
-  std::function<void(const SDL_Event&)> onInput_;
   std::function<void(Renderer&)> uiDrawer_;
   Color clear_ = Color::Black();
   std::string screenshotPath_;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/World.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 

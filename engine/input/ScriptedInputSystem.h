@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "engine/core/World.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {

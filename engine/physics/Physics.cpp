@@ -78,6 +78,11 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
   return out;
 }
 
+std::vector<Component*> Physics::OverlapSphereComponents(Vector3 center, float radius, int layerMask) {
+  const std::vector<Collider*> found = OverlapSphere(center, radius, layerMask);
+  return std::vector<Component*>(found.begin(), found.end());
+}
+
 void Physics::SetGridCellSize(float size) {
   if (!std::isfinite(size) || size < kMinCellSize) {
     Debug::LogWarning("Physics.SetGridCellSize: " + std::to_string(size) + " is not a usable cell size; keeping " +

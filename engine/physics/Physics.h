@@ -6,6 +6,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 
 // Physics settings and queries: which layers touch, overlap queries, the broad-phase grid.
 class Physics {
@@ -21,6 +22,8 @@ class Physics {
   // Enabled colliders on active objects (triggers included) whose shape meets the sphere and
   // whose layer is in the mask, in creation order.
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = AllLayers);
+  // The same answer as plain components, for modules that must not know colliders (particles).
+  static std::vector<Component*> OverlapSphereComponents(Vector3 center, float radius, int layerMask);
 
   // Cell size of the X-Z grid that pairs colliders cheaply (world units).
   static void SetGridCellSize(float size);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Bounds.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/WorldShape.h"
 

@@ -1,3 +1,5 @@
+#include "engine/platform/PlayerPrefs.h"
+
 #include <climits>
 #include <nlohmann/json.hpp>
 

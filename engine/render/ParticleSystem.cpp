@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"  // only for Collider -> Component; nothing of physics is called
 #include "engine/render/ParticleEmitter.h"
 
 namespace engine {
@@ -37,14 +36,6 @@ bool Deliver(GameObject& receiver, GameObject& other) {
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
-
-ParticleSystem::ParticleSystem(std::vector<Collider*> (*overlapSphere)(Vector3, float, int)) {
-  if (!overlapSphere) return;
-  query_ = [overlapSphere](Vector3 center, float radius, int mask) {
-    const std::vector<Collider*> found = overlapSphere(center, radius, mask);
-    return std::vector<Component*>(found.begin(), found.end());
-  };
-}
 
 ParticleSystem::ParticleSystem(OverlapQuery query) : query_(std::move(query)) {}
 

@@ -2,13 +2,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
-#include "engine/core/World.h"
-#include "engine/physics/Physics.h"
 
 namespace engine {
 
-class Collider;
 class Component;
 class GameObject;
 class ParticleEmitter;
@@ -29,10 +27,8 @@ class ParticleSystem : public EngineSystem {
   // The colliders (or any components) whose objects a sphere touches.
   using OverlapQuery = std::function<std::vector<Component*>(Vector3 center, float radius, int layerMask)>;
 
-  // Contacts through the physics' overlap query (the physics module must be linked).
-  ParticleSystem() : ParticleSystem(&Physics::OverlapSphere) {}
-  explicit ParticleSystem(std::vector<Collider*> (*overlapSphere)(Vector3, float, int));
-  // Contacts through any query; null: particles touch nothing (logged once if one asks to).
+  // Contacts through the given query (whoever builds the world passes the physics' one,
+  // Physics::OverlapSphereComponents); null: particles touch nothing (logged once if one asks to).
   explicit ParticleSystem(OverlapQuery query);
 
   void Animate() override;

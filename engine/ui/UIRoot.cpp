@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/UIRegistry.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UICamera.h"

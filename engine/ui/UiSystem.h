@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
-#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Screen.h"
 #include "game/core/TextureManager.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/core/FadePrefab.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/core/Fade.h"

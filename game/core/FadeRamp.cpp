@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/gui/GUI.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/core/Hit.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "game/core/MyMath.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/BinaryStream.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/core/FileUtils.h"
 #include "game/online/GameCenterManagerAndroid.h"
 

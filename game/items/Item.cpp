@@ -4,8 +4,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "game/core/Hit.h"
 #include "game/core/MyMath.h"

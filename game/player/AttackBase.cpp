@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/physics/Collider.h"
 #include "game/player/PlayerController.h"
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"

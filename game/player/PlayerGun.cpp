@@ -9,6 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/MySound.h"

@@ -1,7 +1,7 @@
 #include "game/player/PlayerRoboGun02.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "game/core/MySound.h"
 

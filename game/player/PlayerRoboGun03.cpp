@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/core/MySound.h"
 #include "game/player/ChargeRoboShot03.h"

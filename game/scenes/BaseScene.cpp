@@ -1,9 +1,10 @@
 #include "game/scenes/BaseScene.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "game/core/Draw.h"
 #include "game/core/FPS.h"

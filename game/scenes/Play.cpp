@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/core/Fade.h"
 #include "game/core/GameManager.h"

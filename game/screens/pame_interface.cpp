@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Material.h"

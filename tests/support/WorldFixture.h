@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
@@ -22,6 +23,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/null/NullRenderer.h"
@@ -55,7 +57,7 @@ class WorldFixture : public ::testing::Test {
     script = &world->AddSystem(std::make_unique<engine::ScriptedInputSystem>())->script();
     world->AddSystem(std::make_unique<engine::InputSystem>());
     world->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    world->AddSystem(std::make_unique<engine::ParticleSystem>());
+    world->AddSystem(std::make_unique<engine::ParticleSystem>(&engine::Physics::OverlapSphereComponents));
     world->AddSystem(std::make_unique<engine::AnimationSystem>());
     auto nullRenderer = std::make_unique<engine::NullRenderer>();
     renderer = nullRenderer.get();

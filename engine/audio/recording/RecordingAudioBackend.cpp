@@ -1,6 +1,6 @@
-#include <utility>
+#include "engine/audio/recording/RecordingAudioBackend.h"
 
-#include "engine/audio/AudioBackend.h"
+#include <utility>
 
 namespace engine {
 namespace {

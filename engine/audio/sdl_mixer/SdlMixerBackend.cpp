@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/sdl_mixer/CreateSdlMixerBackend.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
   return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, format, channels));
 }
 
-SdlMixerBackend::SdlMixerBackend(int frequency, SDL_AudioFormat format, int channels)
+SdlMixerBackend::SdlMixerBackend(int frequency, uint16_t format, int channels)
     : frequency_(frequency), format_(format), outputChannels_(channels), generations_(kChannels, 0) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
@@ -64,8 +65,8 @@ SdlMixerBackend::~SdlMixerBackend() {
   mixerOpen = false;
 }
 
-bool SdlMixerBackend::ConvertClip(const std::vector<int16_t>& samples, int frequency, SDL_AudioFormat format,
-                                  int channels, std::vector<Uint8>& out, std::string& error) {
+bool SdlMixerBackend::ConvertClip(const std::vector<int16_t>& samples, int frequency, uint16_t format, int channels,
+                                  std::vector<uint8_t>& out, std::string& error) {
   // The usual device takes our own rate and sample type: copying each sample to every channel is
   // exact, where SDL's converter rounds through floats.
   if (format == AUDIO_S16SYS && frequency == AudioClipData::kSampleRate && channels >= 1) {

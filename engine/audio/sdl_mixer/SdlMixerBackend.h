@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL2/SDL_audio.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,25 +28,26 @@ class SdlMixerBackend : public AudioBackend {
   bool IsPlaying(int voice) const override;
   void StopAll() override;
 
-  // Mono 16-bit clip samples in the device's format; false (error set) when SDL cannot convert.
-  static bool ConvertClip(const std::vector<int16_t>& samples, int frequency, SDL_AudioFormat format, int channels,
-                          std::vector<Uint8>& out, std::string& error);
+  // Mono 16-bit clip samples in the device's format (an SDL audio format such as AUDIO_S16SYS); false
+  // (error set) when SDL cannot convert.
+  static bool ConvertClip(const std::vector<int16_t>& samples, int frequency, uint16_t format, int channels,
+                          std::vector<uint8_t>& out, std::string& error);
   // 0..1 to the mixer's 0..128; out-of-range and NaN are clamped.
   static int MixerVolume(float volume);
 
  private:
   struct Clip {
     std::string name;
-    std::vector<Uint8> pcm;  // the chunk points into this
+    std::vector<uint8_t> pcm;  // the chunk points into this
     Mix_Chunk* chunk = nullptr;
   };
 
-  SdlMixerBackend(int frequency, SDL_AudioFormat format, int channels);
+  SdlMixerBackend(int frequency, uint16_t format, int channels);
   // The channel a voice still owns, or -1 once the channel has moved on to another sound.
   int ChannelOf(int voice) const;
 
   int frequency_;
-  SDL_AudioFormat format_;
+  uint16_t format_;  // an SDL audio format
   int outputChannels_;
   std::vector<std::unique_ptr<Clip>> clips_;  // id - 1; pointers stay put as the list grows
   std::vector<int> generations_;              // per mixer channel, bumped on every start

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 union SDL_Event;
 struct SDL_Window;
@@ -39,6 +40,10 @@ class Window {
   // Polls events: input events go to onInput, app events are handled here (quit, focus, pause,
   // resize).
   void PumpEvents(const std::function<void(const SDL_Event&)>& onInput);
+  // The same with the input handler set here (none: input events are dropped), for a pump that
+  // cannot see SDL (the render system's).
+  void PumpEvents() { PumpEvents(onInput_); }
+  void SetInputHandler(std::function<void(const SDL_Event&)> handler) { onInput_ = std::move(handler); }
   // Shows the frame (no-op offscreen).
   void Present();
 
@@ -59,6 +64,7 @@ class Window {
   void UpdateSize();
 
   SDL_Window* window_ = nullptr;
+  std::function<void(const SDL_Event&)> onInput_;
   void* glContext_ = nullptr;  // SDL_GLContext
   bool sdlVideo_ = false, sdlEvents_ = false;
   // Direct EGL

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/MyMath.h"
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AnimatedProperties.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/AnimatedProperties.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "tests/engine/anim/AnimFixture.h"
 

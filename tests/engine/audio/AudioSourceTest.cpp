@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
 
 namespace engine {

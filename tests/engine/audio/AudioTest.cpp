@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
 
 namespace engine {
 namespace {

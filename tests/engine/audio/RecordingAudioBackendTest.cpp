@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/recording/RecordingAudioBackend.h"
 
 namespace engine {
 namespace {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/sdl_mixer/CreateSdlMixerBackend.h"
 #include "engine/core/Debug.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/sdl_mixer/SdlMixerBackend.h"
 #include "engine/audio/synth/SoundSynth.h"

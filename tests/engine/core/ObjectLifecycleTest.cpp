@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
 

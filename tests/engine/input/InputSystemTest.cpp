@@ -6,6 +6,7 @@
 #include "InputTestFixture.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/ScriptedInputSystem.h"
 
 using engine::Input;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 // A 200 x 400 screen and clean input state for every test.

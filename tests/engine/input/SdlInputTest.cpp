@@ -1,4 +1,6 @@
-#include "engine/input/SdlInput.h"
+#include "engine/input/sdl/SdlInput.h"
+
+#include <SDL.h>
 
 #include <string>
 #include <vector>

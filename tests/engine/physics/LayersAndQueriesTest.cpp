@@ -83,6 +83,8 @@ TEST_F(LayersAndQueries, OverlapSphereFindsLiveCollidersInCreationOrderExactly) 
 
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2), (std::vector<Collider*>{far, enemy, trigger, touching, nearBox}));
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2, 1 << kEnemyShot), (std::vector<Collider*>{enemy}));
+  // The same answer as plain components, for the particles.
+  EXPECT_EQ(Physics::OverlapSphereComponents({0, 0, 0}, 2, 1 << kEnemyShot), (std::vector<Component*>{enemy}));
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2, ~(1 << kEnemyShot) & ~(1 << 0)), (std::vector<Collider*>{}));
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2, Physics::AllLayers & ~(1 << kEnemyShot)),
             (std::vector<Collider*>{far, trigger, touching, nearBox}));

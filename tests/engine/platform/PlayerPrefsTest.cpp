@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/BinaryStream.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
@@ -56,13 +59,17 @@ TEST(FrameLoopTest, TheWorldsGuiPassReachesTheRendererBackToFrontWithTintsKeptAp
   GUI::Reset();
 }
 
-TEST(FrameLoopTest, WindowAppEventsReachBehavioursOncePerChange) {
-  World world;
+std::unique_ptr<Window> SmallOffscreenWindow() {
   WindowOptions options;
   options.offscreen = true;
   options.width = 64;
   options.height = 64;
-  auto window = Window::Create(options);
+  return Window::Create(options);
+}
+
+TEST(FrameLoopTest, WindowAppEventsReachBehavioursOncePerChange) {
+  World world;
+  auto window = SmallOffscreenWindow();
   ASSERT_NE(window, nullptr);
   world.AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderer>(), window.get()));
   auto* probe = GameObject::Create("probe")->AddComponent<AppEventProbe>();
@@ -83,6 +90,23 @@ TEST(FrameLoopTest, WindowAppEventsReachBehavioursOncePerChange) {
   push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
   world.Step();  // the render system pumps the window's events first thing
   EXPECT_EQ(probe->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
+TEST(FrameLoopTest, TheRenderSystemsPumpSendsInputToTheWindowsOwnHandler) {
+  World world;
+  auto window = SmallOffscreenWindow();
+  ASSERT_NE(window, nullptr);
+  world.AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderer>(), window.get()));
+  window->PumpEvents(nullptr);  // what the driver queued at creation
+  std::vector<Uint32> seen;
+  window->SetInputHandler([&](const SDL_Event& e) { seen.push_back(e.type); });
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  world.Step();
+  EXPECT_EQ(seen, (std::vector<Uint32>{SDL_KEYDOWN}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
 #include "engine/render/Screenshot.h"

@@ -10,6 +10,7 @@
 #include "SceneFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/gles3/Gles3Renderer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/RenderSystem.h"
 #include "engine/render/Texture.h"

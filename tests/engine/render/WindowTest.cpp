@@ -3,8 +3,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/render/window/Window.h"
 
 namespace engine {

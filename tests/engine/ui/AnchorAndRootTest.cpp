@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {

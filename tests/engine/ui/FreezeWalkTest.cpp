@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/core/PlayerData.h"
 #include "tests/game/core/HubTestSupport.h"
 

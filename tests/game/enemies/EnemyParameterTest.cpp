@@ -1,3 +1,4 @@
+#include "engine/core/Instantiate.h"
 #include "engine/render/Material.h"
 #include "tests/game/enemies/EnemyTestSupport.h"
 

@@ -6,6 +6,7 @@
 
 #include "content/EnemyShots.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody.h"

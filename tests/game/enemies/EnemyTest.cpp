@@ -1,3 +1,4 @@
+#include "engine/core/Instantiate.h"
 #include "game/core/Score.h"
 #include "tests/game/enemies/EnemyTestSupport.h"
 
@@ -133,6 +134,7 @@ TEST_F(EnemyTest, StunnedEnemyDriftsDownAndLeavesBelowTheScreen) {
 }  // namespace
 
 #include "content/Enemies.h"
+#include "engine/core/Instantiate.h"
 #include "game/enemies/attacks/EnemyAttackShotGun.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyGenerator.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/Hit.h"
 #include "game/enemies/formations/EnemyGroup11.h"

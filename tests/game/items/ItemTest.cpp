@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Instantiate.h"
 #include "tests/game/items/ItemTestSupport.h"
 
 namespace itemtest {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/player/AttackBase.h"
 #include "tests/game/player/ShotTestSupport.h"

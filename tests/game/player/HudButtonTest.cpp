@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/UiRoot.h"
+#include "engine/core/Screen.h"
 #include "game/core/PlayerData.h"
 #include "tests/game/player/PlayerTestSupport.h"
 #include "tests/support/UiTap.h"

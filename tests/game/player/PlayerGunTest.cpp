@@ -8,6 +8,7 @@
 
 #include "content/PlayerShots.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/ChargeRoboShot03.h"
 #include "game/player/PlayerGun01.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Resources.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 namespace {

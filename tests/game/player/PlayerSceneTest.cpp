@@ -4,6 +4,7 @@
 
 #include "content/PlayerModels.h"
 #include "engine/anim/Animation.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFilter.h"

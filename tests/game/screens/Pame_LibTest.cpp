@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

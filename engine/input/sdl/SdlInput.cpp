@@ -1,11 +1,13 @@
-#include "engine/input/SdlInput.h"
+#include "engine/input/sdl/SdlInput.h"
+
+#include <SDL.h>
 
 #include <map>
 #include <string>
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include <SDL.h>
+union SDL_Event;
 
 namespace engine {
 
