@@ -197,7 +197,8 @@ class pame_interface {
   // The screen's width in UI units.
   static float ScreenWidth();
 
-  static void create_telop_sprites();
+  // Makes every sprite of the layout table (HudLayout) and keeps each in its reference.
+  static void create_layout_sprites();
   static void update_telop();
   static void update_telop_stage();
   static void update_telop_warning();
