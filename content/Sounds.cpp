@@ -98,32 +98,35 @@ std::string Times(const std::string& bar, int count) {
   return out;
 }
 
+// Played over and over until the longest voice ends: the drums under a loop.
+MusicVoice Repeating(MusicVoice voice) {
+  voice.repeat = true;
+  return voice;
+}
+
 // A kick is a low sine struck hard, a snare a burst of mid noise, a hat a tick of high noise.
 // Their notes are held only about as long as they ring, which keeps the synthesis quick.
-MusicVoice Kick(std::string notes, float gain, bool repeat = false) {
+MusicVoice Kick(std::string notes, float gain) {
   return {.notes = std::move(notes),
           .waveform = Waveform::Sine,
           .envelope = Struck(0.16f),
           .gain = gain,
-          .articulation = 0.45f,
-          .repeat = repeat};
+          .articulation = 0.45f};
 }
-MusicVoice Snare(std::string notes, float gain, bool repeat = false) {
+MusicVoice Snare(std::string notes, float gain) {
   return {.notes = std::move(notes),
           .waveform = Waveform::Noise,
           .envelope = Struck(0.12f, 0.03f),
           .gain = gain,
           .articulation = 0.35f,
-          .lowPass = 7000.0f,
-          .repeat = repeat};
+          .lowPass = 7000.0f};
 }
-MusicVoice Hat(std::string notes, float gain, bool repeat = false) {
+MusicVoice Hat(std::string notes, float gain) {
   return {.notes = std::move(notes),
           .waveform = Waveform::Noise,
           .envelope = Struck(0.03f, 0.01f),
           .gain = gain,
-          .articulation = 0.3f,
-          .repeat = repeat};
+          .articulation = 0.3f};
 }
 
 // ---- music ----------------------------------------------------------------------------------
@@ -186,9 +189,9 @@ MusicRecipe StageMusic() {
                    .gain = 0.5f,
                    .articulation = 0.8f,
                    .lowPass = 900.0f},
-                  Kick("A1 A1 A1 A1", 0.9f, true),
-                  Snare("R C7 R C7 | R C7 R C7:0.5 C7:0.25 C7:0.25", 0.32f, true),
-                  Hat("R:0.5 B8:0.5 R:0.5 B8:0.5 R:0.5 B8:0.5 R:0.5 B8:0.5", 0.1f, true),
+                  Repeating(Kick("A1 A1 A1 A1", 0.9f)),
+                  Repeating(Snare("R C7 R C7 | R C7 R C7:0.5 C7:0.25 C7:0.25", 0.32f)),
+                  Repeating(Hat("R:0.5 B8:0.5 R:0.5 B8:0.5 R:0.5 B8:0.5 R:0.5 B8:0.5", 0.1f)),
               },
           .loop = true,
           .seed = kMusicSeedBase + MySound::BGM_01,
@@ -249,9 +252,9 @@ MusicRecipe BossMusic() {
                    .gain = 0.5f,
                    .articulation = 0.75f,
                    .lowPass = 700.0f},
-                  Kick("A1:0.5 A1:0.5 R A1:0.5 A1:0.5 R", 0.9f, true),
-                  Snare("R C7 R C7 | R C7 R C7:0.25 C7:0.25 C7:0.25 C7:0.25", 0.3f, true),
-                  Hat(Times("B8:0.25", 16), 0.07f, true),
+                  Repeating(Kick("A1:0.5 A1:0.5 R A1:0.5 A1:0.5 R", 0.9f)),
+                  Repeating(Snare("R C7 R C7 | R C7 R C7:0.25 C7:0.25 C7:0.25 C7:0.25", 0.3f)),
+                  Repeating(Hat(Times("B8:0.25", 16), 0.07f)),
               },
           .loop = true,
           .seed = kMusicSeedBase + MySound::BGM_02,
@@ -359,6 +362,7 @@ MusicRecipe GameOverJingle() {
           .level = 0.8f};
 }
 
+// The pieces by sound id.
 struct PieceRow {
   int id;
   MusicRecipe (*compose)();
@@ -372,8 +376,8 @@ constexpr PieceRow kPieces[] = {
 };
 
 // ---- effects --------------------------------------------------------------------------------
-// Each effect is its layers mixed and normalised to `level`; `seed` makes its noise.
 
+// An effect by sound id: its layers mixed, normalised to `level`; `seed` makes its noise.
 struct EffectRow {
   int id;
   std::vector<SoundLayer> layers;
