@@ -1,6 +1,7 @@
 #include "content/ColonyMaterials.h"
 
 #include "content/ColonyTextures.h"
+#include "content/Palette.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -9,7 +10,7 @@
 namespace content {
 namespace {
 void RegisterMaterial(const std::string& name, engine::ShaderKind shader, std::string texturePath,
-                      engine::Color color = engine::Color::White()) {
+                      engine::Color color = Palette::kWhite) {
   engine::Resources::Register<engine::Material>(ColonyMaterials::Path(name), [name, shader, texturePath, color] {
     auto m = std::make_shared<engine::Material>(name, shader);
     m->setMainTexture(engine::Resources::Load<engine::Texture>(texturePath));
@@ -44,7 +45,7 @@ void ColonyMaterials::Register() {
   RegisterMaterial(kGuide, ShaderKind::Additive, ColonyTextures::kGuide);
   RegisterMaterial(kSkin, ShaderKind::Lit, ColonyTextures::kSkin);
   // Thin, so the city shows through.
-  RegisterMaterial(kCloud, ShaderKind::Transparent, ColonyTextures::kCloud, engine::Color(0.9f, 0.92f, 0.96f, 0.42f));
+  RegisterMaterial(kCloud, ShaderKind::Transparent, ColonyTextures::kCloud, Palette::kCloud);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 
 #include "content/ColonyLayout.h"
 #include "content/ColonyMesh.h"
+#include "content/Palette.h"
 #include "content/PlayNoise.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Mesh.h"
@@ -275,11 +276,11 @@ std::shared_ptr<engine::Mesh> Ground(int district) {
       // The road across the axis at the start of each row of blocks, one piece per column.
       for (int i = 0; i < n; ++i)
         AddFloorQuad(m, angleAt(static_cast<float>(i) / n), angleAt(BlockEnd(i)), zAt(static_cast<float>(j) / n),
-                     zAt(BlockStart(j)), road, Color(1, 1, 1, 1), true);
+                     zAt(BlockStart(j)), road, Palette::kWhite, true);
       // The roads along the axis between the blocks of the row.
       for (int i = 0; i < n; ++i)
         AddFloorQuad(m, angleAt(static_cast<float>(i) / n), angleAt(BlockStart(i)), zAt(BlockStart(j)),
-                     zAt(BlockEnd(j)), road, Color(1, 1, 1, 1), false);
+                     zAt(BlockEnd(j)), road, Palette::kWhite, false);
     }
   });
   ForEachBlock(district, [&](const BlockSite& b) {
@@ -300,7 +301,7 @@ std::shared_ptr<engine::Mesh> Glass(int district) {
     if (b.type != Block::Dome || b.underMega || b.underRib) return;
     Dice dice(b.seed ^ 0x5bd1e995u);
     const float r = std::min(b.width, b.depth) * dice.Range(0.38f, 0.46f);
-    m.AddDome(InBlock(b, 0, 0), r, r * dice.Range(0.5f, 0.7f), 12, {0, 0, 2, 2}, engine::Color::White());
+    m.AddDome(InBlock(b, 0, 0), r, r * dice.Range(0.5f, 0.7f), 12, {0, 0, 2, 2}, Palette::kWhite);
   });
   return m.Build("garasu_0" + std::to_string(district));
 }
@@ -313,7 +314,7 @@ std::shared_ptr<engine::Mesh> Arcade(int district) {
     const bool alongZ = dice.Next() < 0.6f;
     const float length = (alongZ ? b.depth : b.width) * 0.9f, span = (alongZ ? b.width : b.depth) * 0.32f;
     m.AddPrism(InBlock(b, 0, 0, alongZ ? 0.0f : 90.0f), {span, dice.Range(26, 40), length}, {0, 0, 1, length / 40.0f},
-               engine::Color::White());
+               Palette::kWhite);
   });
   return m.Build("garasu_02_0" + std::to_string(district));
 }
@@ -324,10 +325,10 @@ void AddRib(ColonyMesh& m, float z, float height, float width) {
     const float angle = 360.0f * (static_cast<float>(s) + 0.5f) / segments;
     const float arc = DegreesToArc(360.0f / segments) * 1.02f;
     m.AddBlock(ColonyMesh::OnFloor(angle, R + 4, z), {arc, height, width}, {0, 0, arc / 120.0f, 1},
-               {0, 0, arc / 120.0f, width / 120.0f}, engine::Color(0.62f, 0.63f, 0.68f, 1));
+               {0, 0, arc / 120.0f, width / 120.0f}, Palette::kColonyRib);
     // A raised spine along the top of the rib.
     m.AddBlock(ColonyMesh::OnFloor(angle, R + 4 - height, z), {arc, 18, width * 0.3f}, {0, 0, arc / 120.0f, 0.2f},
-               {0, 0, arc / 120.0f, 0.3f}, engine::Color(0.8f, 0.8f, 0.84f, 1));
+               {0, 0, arc / 120.0f, 0.3f}, Palette::kColonySteel);
   }
 }
 
@@ -335,7 +336,7 @@ void AddRib(ColonyMesh& m, float z, float height, float width) {
 std::shared_ptr<engine::Mesh> Skin(int district) {
   ColonyMesh m;
   const float z0 = ColonyLayout::DistrictStart(district), z1 = ColonyLayout::DistrictEnd(district);
-  const Color hull(0.8f, 0.8f, 0.82f, 1);
+  const Color hull = Palette::kColonySteel;
   for (int k = 0; k < ColonyLayout::kStripCount; ++k) {
     const float lc = ColonyLayout::LandCentre(k), half = ColonyLayout::kLandWidth * 0.5f;
     m.AddCylinderPatch(R + 40, lc - half, lc + half, 12, z0, z1, 4, {0, 0, 1, 2}, hull, true);
@@ -355,7 +356,7 @@ std::shared_ptr<engine::Mesh> Frame(int district) {
   ColonyMesh m;
   const float z0 = ColonyLayout::DistrictStart(district), z1 = ColonyLayout::DistrictEnd(district);
   const float length = z1 - z0;
-  const Color steel(0.9f, 0.9f, 0.92f, 1), dark(0.7f, 0.7f, 0.74f, 1);
+  const Color steel = Palette::kColonyPale, dark = Palette::kColonyMid;
   for (float z = z0; z < z1 - 1; z += ColonyLayout::kRibSpacing) AddRib(m, z, 80, 150);
   for (int k = 0; k < ColonyLayout::kStripCount; ++k) {
     const float wc = ColonyLayout::WindowCentre(k), half = ColonyLayout::kWindowWidth * 0.5f;
@@ -403,7 +404,7 @@ std::shared_ptr<engine::Mesh> Lights(int district) {
         const float angle = t.angle0 + (t.angle1 - t.angle0) * (static_cast<float>(i) / n + half);
         const float z = t.z0 + (t.z1 - t.z0) * (static_cast<float>(j) / n + half);
         const bool cool = (h >> 8) % 7 == 0;
-        const Color colour = cool ? Color(0.55f, 0.75f, 1.0f, 0.8f) : Color(1.0f, 0.78f, 0.45f, 0.75f);
+        const Color colour = cool ? Palette::kLampCool : Palette::kLampWarm;
         AddLight(m, angle, z, 22, colour);
       }
   });
@@ -416,20 +417,19 @@ std::shared_ptr<engine::Mesh> Lights(int district) {
           const float s = radius < 600 ? 16 : 30;
           m.AddQuad(p + Vector3(-s, -s, 0), p + Vector3(s, -s, 0), p + Vector3(s, s, 0), p + Vector3(-s, s, 0),
                     {0, 0, side < 0 ? -1.0f : 1.0f}, {0, 0, 1, 1},
-                    radius < 600 ? Color(0.5f, 0.85f, 1.0f, 0.95f) : Color(1.0f, 0.85f, 0.6f, 0.8f));
+                    radius < 600 ? Palette::kLampPort : Palette::kLampPale);
         }
   // Lights along the top of each rib, red and white in turn.
   for (float z = ColonyLayout::DistrictStart(district); z < ColonyLayout::DistrictEnd(district) - 1;
        z += ColonyLayout::kRibSpacing)
     for (int i = 0; i < 180; ++i)
-      AddLight(m, 2.0f * static_cast<float>(i) + 1, z, 30,
-               i % 4 == 0 ? Color(1.0f, 0.3f, 0.25f, 0.9f) : Color(1, 0.92f, 0.8f, 0.7f), 100);
+      AddLight(m, 2.0f * static_cast<float>(i) + 1, z, 30, i % 4 == 0 ? Palette::kLampRed : Palette::kLampWhite, 100);
   // Beacons on the window beams, every 200 units.
   const float z0 = ColonyLayout::DistrictStart(district), z1 = ColonyLayout::DistrictEnd(district);
   for (int k = 0; k < ColonyLayout::kStripCount; ++k)
     for (float edge : {-1.0f, 1.0f}) {
       const float angle = ColonyLayout::WindowCentre(k) + edge * (ColonyLayout::kWindowWidth * 0.5f + 1.6f);
-      for (float z = z0 + 100; z < z1; z += 200) AddLight(m, angle, z, 26, Color(1.0f, 0.55f, 0.3f, 0.85f), 10);
+      for (float z = z0 + 100; z < z1; z += 200) AddLight(m, angle, z, 26, Palette::kBeacon, 10);
     }
   return m.Build("colony_light_0" + std::to_string(district));
 }
@@ -440,7 +440,7 @@ void AddGuideStrip(ColonyMesh& m, float angle, float radius, float halfWidth, fl
   const Vector3 n = -ColonyMesh::OnCircle(angle, 1, 0);
   m.AddQuad(ColonyMesh::OnCircle(angle - half, radius, z0), ColonyMesh::OnCircle(angle + half, radius, z0),
             ColonyMesh::OnCircle(angle + half, radius, z1), ColonyMesh::OnCircle(angle - half, radius, z1), n,
-            {0, 0, 1, (z1 - z0) / 160.0f}, Color(0.45f, 1.0f, 0.6f, 0.55f));
+            {0, 0, 1, (z1 - z0) / 160.0f}, Palette::kGuide);
 }
 
 std::shared_ptr<engine::Mesh> Guide(int district) {
@@ -488,9 +488,9 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndSection() {
   ColonyMesh m;
   const float z0 = ColonyLayout::DistrictEnd(ColonyLayout::kDistrictCount), z1 = ColonyLayout::kEndCapZ;
   Dice dice(424242u);
-  const Color light(0.85f, 0.85f, 0.88f, 1), mid(0.7f, 0.7f, 0.74f, 1), dark(0.55f, 0.55f, 0.6f, 1);
+  const Color light = Palette::kColonyLight, mid = Palette::kColonyMid, dark = Palette::kColonyDark;
   // A closed deck all round: the docks at the colony's end.
-  m.AddCylinderPatch(R, 0, 360, 120, z0, z1, 4, {0, 0, 4, 1}, engine::Color::White());
+  m.AddCylinderPatch(R, 0, 360, 120, z0, z1, 4, {0, 0, 4, 1}, Palette::kWhite);
   for (int i = 0; i < 72; ++i) {
     const float angle = 5.0f * static_cast<float>(i);
     // Rails along the axis between the bays.
@@ -533,7 +533,7 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndSection() {
     m.AddBlock(ColonyMesh::OnFloor(15.0f * static_cast<float>(i), R, z1 - 120), {DegreesToArc(6), 150, 200},
                {0, 0, 2, 1}, {0, 0, 2, 1}, mid);
   // The end cap with the docking port round the axis, and its spokes.
-  m.AddAnnulus(ColonyLayout::kPortRadius, R + 40, z1, 72, {0, 0, 2, 1}, Color(0.8f, 0.8f, 0.84f, 1));
+  m.AddAnnulus(ColonyLayout::kPortRadius, R + 40, z1, 72, {0, 0, 2, 1}, Palette::kColonySteel);
   for (int i = 0; i < 12; ++i) {
     const float angle = 30.0f * static_cast<float>(i) + 15.0f;
     const float length = R - ColonyLayout::kPortRadius;
@@ -554,7 +554,7 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndFrame() {
   AddRib(m, z1 - 45, 180, 90);
   for (int k = 0; k < 6; ++k)
     m.AddCylinderPatch(R + 40, 60.0f * static_cast<float>(k), 60.0f * static_cast<float>(k + 1), 6, z0, z1, 1,
-                       {0, 0, 2, 1}, Color(0.7f, 0.7f, 0.74f, 1), true);
+                       {0, 0, 2, 1}, Palette::kColonyMid, true);
   return m.Build("colony_frame_end");
 }
 
@@ -563,8 +563,8 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndLights() {
   const float z0 = ColonyLayout::DistrictEnd(ColonyLayout::kDistrictCount), z1 = ColonyLayout::kEndCapZ;
   for (int i = 0; i < 120; ++i) {
     const float angle = 3.0f * static_cast<float>(i);
-    AddLight(m, angle, z1 - 110, 34, i % 4 == 0 ? Color(1.0f, 0.3f, 0.25f, 0.9f) : Color(1.0f, 0.8f, 0.5f, 0.8f), 20);
-    if (i % 2 == 0) AddLight(m, angle + 1.5f, z0 + 60, 24, Color(0.6f, 0.8f, 1.0f, 0.8f), 8);
+    AddLight(m, angle, z1 - 110, 34, i % 4 == 0 ? Palette::kLampRed : Palette::kLampWarm, 20);
+    if (i % 2 == 0) AddLight(m, angle + 1.5f, z0 + 60, 24, Palette::kLampCool, 8);
   }
   // Rows of lights up the inside of the end cap.
   for (float radius = R - 250; radius > ColonyLayout::kPortRadius + 200; radius -= 320)
@@ -572,16 +572,16 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndLights() {
       const Vector3 p = ColonyMesh::OnCircle(2.0f * static_cast<float>(i), radius, z1 - 6);
       const float s = 22;
       m.AddQuad(p + Vector3(-s, -s, 0), p + Vector3(s, -s, 0), p + Vector3(s, s, 0), p + Vector3(-s, s, 0), {0, 0, -1},
-                {0, 0, 1, 1}, i % 6 == 0 ? Color(1.0f, 0.35f, 0.3f, 0.9f) : Color(1.0f, 0.85f, 0.6f, 0.7f));
+                {0, 0, 1, 1}, i % 6 == 0 ? Palette::kLampRed : Palette::kLampPale);
     }
   return m.Build("colony_light_end");
 }
 
 std::shared_ptr<engine::Mesh> ColonyModels::MakeFrontCap() {
   ColonyMesh m;
-  m.AddAnnulus(ColonyLayout::kPortRadius, R + 40, ColonyLayout::kFrontZ, 72, {0, 0, 6, 1}, engine::Color::White());
+  m.AddAnnulus(ColonyLayout::kPortRadius, R + 40, ColonyLayout::kFrontZ, 72, {0, 0, 6, 1}, Palette::kWhite);
   m.AddCylinderPatch(ColonyLayout::kPortRadius, 0, 360, 24, ColonyLayout::kFrontZ - 160, ColonyLayout::kFrontZ + 160, 1,
-                     {0, 0, 4, 1}, Color(0.7f, 0.7f, 0.75f, 1));
+                     {0, 0, 4, 1}, Palette::kColonyMid);
   return m.Build("colony_mae_front");
 }
 
@@ -591,7 +591,7 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeMirror() {
   const float half = DegreesToArc(ColonyLayout::kWindowWidth) * 0.55f;
   const float length = ColonyLayout::kEndCapZ - ColonyLayout::kFrontZ;
   m.AddQuad({-half, 0, 0}, {half, 0, 0}, {half, 0, length}, {-half, 0, length}, {0, 1, 0}, {0, 0, 1, 4},
-            engine::Color(0.8f, 0.85f, 0.95f, 1));
+            Palette::kColonyBlueSteel);
   return m.Build("colony_mirror");
 }
 
@@ -600,7 +600,7 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeBackPlane() {
   ColonyMesh m;
   // Wide enough for the tilted boss camera looking out through a window at the side.
   m.AddQuad({-12000, 0, -12000}, {12000, 0, -12000}, {12000, 0, 28000}, {-12000, 0, 28000}, {0, 1, 0}, {0, 0, 6, 10},
-            engine::Color::White());
+            Palette::kWhite);
   return m.Build("back_plane");
 }
 
@@ -623,7 +623,7 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeClouds() {
       auto pt = [&](float x, float zl) { return Vector3(at * glm::vec4(x, 0, zl, 1)); };
       const float alpha = dice.Range(0.5f, 1.0f);
       m.AddQuad(pt(-sx, -sz), pt(sx, -sz), pt(sx, sz), pt(-sx, sz), Vector3(at * glm::vec4(0, 1, 0, 0)), {0, 0, 1, 1},
-                Color(1, 1, 1, alpha));
+                Palette::WithAlpha(Palette::kWhite, alpha));
     }
   }
   return m.Build("colony_cloud");

@@ -8,6 +8,7 @@
 
 #include "content/EnemyShots.h"
 #include "content/ModelMaterial.h"
+#include "content/Palette.h"
 #include "content/PlayerShotsLook.h"
 #include "content/SparkBurst.h"
 #include "engine/core/GameObject.h"
@@ -34,14 +35,6 @@ using engine::MeshBuilder;
 using engine::Vector3;
 using Parts = std::vector<MeshBuilder::Part>;
 
-// Darker than the ships: dull greys with warm orange markings.
-const Color kDark(0.28f, 0.28f, 0.30f);
-const Color kGrey(0.45f, 0.45f, 0.47f);
-const Color kLight(0.60f, 0.58f, 0.55f);
-const Color kOrange(0.82f, 0.42f, 0.12f);
-const Color kAmber(0.90f, 0.62f, 0.20f);
-const Color kRust(0.55f, 0.25f, 0.10f);
-
 // Small enemies fly at 6..9 units a second over a field about 16 units across.
 constexpr float kSmallSpeed[10] = {8.0f, 6.5f, 7.0f, 7.5f, 6.0f, 8.5f, 6.5f, 7.0f, 9.0f, 6.0f};
 constexpr float kMiddleSpeed = 4.5f;
@@ -66,66 +59,66 @@ std::shared_ptr<engine::Mesh> Model(const Parts& parts, const std::string& name)
 Parts SmallModel(int kind) {
   switch (kind) {
     case 0:  // dart
-      return {P(MeshBuilder::Wedge({1.2f, 0.35f, 1.8f}), {0, 0, 0}, kGrey),
-              P(MeshBuilder::Box({0.15f, 0.5f, 0.6f}), {0.45f, 0.2f, -0.5f}, kOrange),
-              P(MeshBuilder::Box({0.15f, 0.5f, 0.6f}), {-0.45f, 0.2f, -0.5f}, kOrange)};
+      return {P(MeshBuilder::Wedge({1.2f, 0.35f, 1.8f}), {0, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Box({0.15f, 0.5f, 0.6f}), {0.45f, 0.2f, -0.5f}, Palette::kEnemyOrange),
+              P(MeshBuilder::Box({0.15f, 0.5f, 0.6f}), {-0.45f, 0.2f, -0.5f}, Palette::kEnemyOrange)};
     case 1:  // saucer
-      return {P(MeshBuilder::Cylinder(0.9f, 0.25f, 16), {0, 0, 0}, kGrey),
-              P(MeshBuilder::Sphere(0.4f, 10, 5), {0, 0.2f, 0}, kOrange),
-              P(MeshBuilder::Tube(1.0f, 0.85f, 0.12f, 16), {0, 0, 0}, kDark)};
+      return {P(MeshBuilder::Cylinder(0.9f, 0.25f, 16), {0, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Sphere(0.4f, 10, 5), {0, 0.2f, 0}, Palette::kEnemyOrange),
+              P(MeshBuilder::Tube(1.0f, 0.85f, 0.12f, 16), {0, 0, 0}, Palette::kEnemyDark)};
     case 2:  // twin pods
-      return {P(MeshBuilder::Cylinder(0.25f, 1.4f, 10), {0.5f, 0, 0}, kGrey, {90, 0, 0}),
-              P(MeshBuilder::Cylinder(0.25f, 1.4f, 10), {-0.5f, 0, 0}, kGrey, {90, 0, 0}),
-              P(MeshBuilder::Box({1.0f, 0.15f, 0.4f}), {0, 0, 0}, kOrange)};
+      return {P(MeshBuilder::Cylinder(0.25f, 1.4f, 10), {0.5f, 0, 0}, Palette::kEnemyGrey, {90, 0, 0}),
+              P(MeshBuilder::Cylinder(0.25f, 1.4f, 10), {-0.5f, 0, 0}, Palette::kEnemyGrey, {90, 0, 0}),
+              P(MeshBuilder::Box({1.0f, 0.15f, 0.4f}), {0, 0, 0}, Palette::kEnemyOrange)};
     case 3:  // cross
-      return {P(MeshBuilder::Box({1.6f, 0.25f, 0.35f}), {0, 0, 0}, kDark),
-              P(MeshBuilder::Box({0.35f, 0.25f, 1.6f}), {0, 0, 0}, kGrey),
-              P(MeshBuilder::Sphere(0.3f, 8, 4), {0, 0.15f, 0}, kAmber)};
+      return {P(MeshBuilder::Box({1.6f, 0.25f, 0.35f}), {0, 0, 0}, Palette::kEnemyDark),
+              P(MeshBuilder::Box({0.35f, 0.25f, 1.6f}), {0, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Sphere(0.3f, 8, 4), {0, 0.15f, 0}, Palette::kEnemyAmber)};
     case 4:  // ring
-      return {P(MeshBuilder::Tube(0.9f, 0.55f, 0.3f, 16), {0, 0, 0}, kGrey),
-              P(MeshBuilder::Box({0.2f, 0.2f, 1.1f}), {0, 0, 0}, kOrange)};
+      return {P(MeshBuilder::Tube(0.9f, 0.55f, 0.3f, 16), {0, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Box({0.2f, 0.2f, 1.1f}), {0, 0, 0}, Palette::kEnemyOrange)};
     case 5:  // arrowhead with a spine
-      return {P(MeshBuilder::Wedge({1.8f, 0.2f, 1.4f}), {0, 0, -0.1f}, kDark),
-              P(MeshBuilder::Box({0.25f, 0.35f, 1.6f}), {0, 0.1f, 0}, kOrange)};
+      return {P(MeshBuilder::Wedge({1.8f, 0.2f, 1.4f}), {0, 0, -0.1f}, Palette::kEnemyDark),
+              P(MeshBuilder::Box({0.25f, 0.35f, 1.6f}), {0, 0.1f, 0}, Palette::kEnemyOrange)};
     case 6:  // spiked block
-      return {P(MeshBuilder::Box({0.8f, 0.5f, 0.8f}), {0, 0, 0}, kGrey),
-              P(MeshBuilder::Cone(0.2f, 0.0f, 0.5f, 8), {0.6f, 0, 0}, kOrange, {0, 0, -90}),
-              P(MeshBuilder::Cone(0.2f, 0.0f, 0.5f, 8), {-0.6f, 0, 0}, kOrange, {0, 0, 90}),
-              P(MeshBuilder::Cone(0.2f, 0.0f, 0.5f, 8), {0, 0, 0.6f}, kAmber, {90, 0, 0}),
-              P(MeshBuilder::Cone(0.2f, 0.0f, 0.5f, 8), {0, 0, -0.6f}, kRust, {-90, 0, 0})};
+      return {P(MeshBuilder::Box({0.8f, 0.5f, 0.8f}), {0, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Cone(0.2f, 0.0f, 0.5f, 8), {0.6f, 0, 0}, Palette::kEnemyOrange, {0, 0, -90}),
+              P(MeshBuilder::Cone(0.2f, 0.0f, 0.5f, 8), {-0.6f, 0, 0}, Palette::kEnemyOrange, {0, 0, 90}),
+              P(MeshBuilder::Cone(0.2f, 0.0f, 0.5f, 8), {0, 0, 0.6f}, Palette::kEnemyAmber, {90, 0, 0}),
+              P(MeshBuilder::Cone(0.2f, 0.0f, 0.5f, 8), {0, 0, -0.6f}, Palette::kEnemyRust, {-90, 0, 0})};
     case 7:  // barrel with wings
-      return {P(MeshBuilder::Cylinder(0.3f, 1.4f, 10), {0, 0, 0}, kLight, {90, 0, 0}),
-              P(MeshBuilder::Wedge({0.8f, 0.1f, 0.8f}), {0.55f, 0, -0.2f}, kRust),
-              P(MeshBuilder::Wedge({0.8f, 0.1f, 0.8f}), {-0.55f, 0, -0.2f}, kRust)};
+      return {P(MeshBuilder::Cylinder(0.3f, 1.4f, 10), {0, 0, 0}, Palette::kEnemyLight, {90, 0, 0}),
+              P(MeshBuilder::Wedge({0.8f, 0.1f, 0.8f}), {0.55f, 0, -0.2f}, Palette::kEnemyRust),
+              P(MeshBuilder::Wedge({0.8f, 0.1f, 0.8f}), {-0.55f, 0, -0.2f}, Palette::kEnemyRust)};
     case 8:  // needle with a collar
-      return {P(MeshBuilder::Cone(0.25f, 0.0f, 1.9f, 8), {0, 0, -0.6f}, kGrey, {90, 0, 0}),
-              P(MeshBuilder::Tube(0.55f, 0.4f, 0.15f, 12), {0, 0, -0.3f}, kOrange)};
+      return {P(MeshBuilder::Cone(0.25f, 0.0f, 1.9f, 8), {0, 0, -0.6f}, Palette::kEnemyGrey, {90, 0, 0}),
+              P(MeshBuilder::Tube(0.55f, 0.4f, 0.15f, 12), {0, 0, -0.3f}, Palette::kEnemyOrange)};
     default:  // heavy block with side pods
-      return {P(MeshBuilder::Box({1.0f, 0.5f, 1.2f}), {0, 0, 0}, kDark),
-              P(MeshBuilder::Box({0.35f, 0.4f, 0.9f}), {0.7f, 0, 0}, kGrey),
-              P(MeshBuilder::Box({0.35f, 0.4f, 0.9f}), {-0.7f, 0, 0}, kGrey),
-              P(MeshBuilder::Box({0.5f, 0.2f, 0.3f}), {0, 0.25f, 0.45f}, kOrange)};
+      return {P(MeshBuilder::Box({1.0f, 0.5f, 1.2f}), {0, 0, 0}, Palette::kEnemyDark),
+              P(MeshBuilder::Box({0.35f, 0.4f, 0.9f}), {0.7f, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Box({0.35f, 0.4f, 0.9f}), {-0.7f, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Box({0.5f, 0.2f, 0.3f}), {0, 0.25f, 0.45f}, Palette::kEnemyOrange)};
   }
 }
 
 Parts MiddleModel(int kind) {
   switch (kind) {
     case 0:  // A: broad wing with two engines
-      return {P(MeshBuilder::Wedge({4.0f, 0.5f, 2.6f}), {0, 0, 0}, kGrey),
-              P(MeshBuilder::Cylinder(0.45f, 1.8f, 12), {1.2f, 0.2f, -0.4f}, kDark, {90, 0, 0}),
-              P(MeshBuilder::Cylinder(0.45f, 1.8f, 12), {-1.2f, 0.2f, -0.4f}, kDark, {90, 0, 0}),
-              P(MeshBuilder::Sphere(0.6f, 10, 5), {0, 0.35f, 0.2f}, kOrange)};
+      return {P(MeshBuilder::Wedge({4.0f, 0.5f, 2.6f}), {0, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Cylinder(0.45f, 1.8f, 12), {1.2f, 0.2f, -0.4f}, Palette::kEnemyDark, {90, 0, 0}),
+              P(MeshBuilder::Cylinder(0.45f, 1.8f, 12), {-1.2f, 0.2f, -0.4f}, Palette::kEnemyDark, {90, 0, 0}),
+              P(MeshBuilder::Sphere(0.6f, 10, 5), {0, 0.35f, 0.2f}, Palette::kEnemyOrange)};
     case 1:  // C: round hub with four arms
-      return {P(MeshBuilder::Cylinder(1.3f, 0.6f, 18), {0, 0, 0}, kGrey),
-              P(MeshBuilder::Box({4.0f, 0.3f, 0.5f}), {0, 0, 0}, kDark),
-              P(MeshBuilder::Box({0.5f, 0.3f, 4.0f}), {0, 0, 0}, kDark),
-              P(MeshBuilder::Sphere(0.7f, 10, 5), {0, 0.4f, 0}, kAmber)};
+      return {P(MeshBuilder::Cylinder(1.3f, 0.6f, 18), {0, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Box({4.0f, 0.3f, 0.5f}), {0, 0, 0}, Palette::kEnemyDark),
+              P(MeshBuilder::Box({0.5f, 0.3f, 4.0f}), {0, 0, 0}, Palette::kEnemyDark),
+              P(MeshBuilder::Sphere(0.7f, 10, 5), {0, 0.4f, 0}, Palette::kEnemyAmber)};
     default:  // E: long hull with side batteries
-      return {P(MeshBuilder::Box({1.4f, 0.7f, 4.0f}), {0, 0, 0}, kGrey),
-              P(MeshBuilder::Box({0.8f, 0.5f, 2.4f}), {1.1f, 0, -0.3f}, kDark),
-              P(MeshBuilder::Box({0.8f, 0.5f, 2.4f}), {-1.1f, 0, -0.3f}, kDark),
-              P(MeshBuilder::Cone(0.7f, 0.0f, 1.2f, 10), {0, 0, 2.5f}, kOrange, {90, 0, 0}),
-              P(MeshBuilder::Box({0.6f, 0.3f, 0.6f}), {0, 0.5f, -0.8f}, kRust)};
+      return {P(MeshBuilder::Box({1.4f, 0.7f, 4.0f}), {0, 0, 0}, Palette::kEnemyGrey),
+              P(MeshBuilder::Box({0.8f, 0.5f, 2.4f}), {1.1f, 0, -0.3f}, Palette::kEnemyDark),
+              P(MeshBuilder::Box({0.8f, 0.5f, 2.4f}), {-1.1f, 0, -0.3f}, Palette::kEnemyDark),
+              P(MeshBuilder::Cone(0.7f, 0.0f, 1.2f, 10), {0, 0, 2.5f}, Palette::kEnemyOrange, {90, 0, 0}),
+              P(MeshBuilder::Box({0.6f, 0.3f, 0.6f}), {0, 0.5f, -0.8f}, Palette::kEnemyRust)};
   }
 }
 
@@ -163,8 +156,8 @@ void BuildBurst(GameObject& root, Color color, int count, float speed, float siz
              .maxSize = size,
              .speed = speed,
              .endSizeScale = 0.3f,
-             .startColor = Color(1.0f, 0.85f, 0.5f, 1.0f),
-             .endColor = Color(color.r, color.g, color.b, 0)}
+             .startColor = Palette::kFireFlash,
+             .endColor = Palette::WithAlpha(color, 0)}
       .AddTo(root);
 }
 
@@ -173,10 +166,12 @@ void BuildBurst(GameObject& root, Color color, int count, float speed, float siz
 void Enemies::Register() {
   engine::Resources::Register<engine::Material>(kBodyMaterial, [] { return MakeModelMaterial("EnemyBody"); });
 
-  RegisterPrefab(kExplosion, "Explosion", [](GameObject& root) { BuildBurst(root, kOrange, 14, 5.0f, 1.2f, 0.5f); });
+  RegisterPrefab(kExplosion, "Explosion",
+                 [](GameObject& root) { BuildBurst(root, Palette::kEnemyOrange, 14, 5.0f, 1.2f, 0.5f); });
   RegisterPrefab(kExplosionMiddle, "ExplosionMiddle",
-                 [](GameObject& root) { BuildBurst(root, kOrange, 40, 9.0f, 2.4f, 0.9f); });
-  RegisterPrefab(kHitEffect, "HitEffect", [](GameObject& root) { BuildBurst(root, kAmber, 6, 3.0f, 0.6f, 0.25f); });
+                 [](GameObject& root) { BuildBurst(root, Palette::kEnemyOrange, 40, 9.0f, 2.4f, 0.9f); });
+  RegisterPrefab(kHitEffect, "HitEffect",
+                 [](GameObject& root) { BuildBurst(root, Palette::kEnemyAmber, 6, 3.0f, 0.6f, 0.25f); });
 
   static const char* const kSmallNames[10] = {"enemy_b", "enemy_c", "enemy_d", "enemy_e", "enemy_f",
                                               "enemy_g", "enemy_h", "enemy_i", "enemy_j", "enemy_k"};

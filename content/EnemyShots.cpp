@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Layers.h"
+#include "content/Palette.h"
 #include "content/SparkBurst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -40,12 +41,6 @@ using engine::Vector3;
 constexpr const char* kShotTag = "AttackEnemy";
 constexpr const char* kGlowMaterial = "Material/EnemyShot/Glow";
 constexpr const char* kDotTexture = "Texture/EnemyShot/Dot";
-
-// Hot colours that stand out from the grey and blue scenery and from the player's cool shots.
-const Color kMagenta(1.0f, 0.12f, 0.78f, 1.0f);
-const Color kOrange(1.0f, 0.5f, 0.08f, 1.0f);
-const Color kMagentaRim(1.0f, 0.82f, 0.95f, 1.0f);
-const Color kOrangeRim(1.0f, 0.92f, 0.75f, 1.0f);
 
 std::shared_ptr<engine::Prefab> Load(const char* path) { return engine::Resources::Load<engine::Prefab>(path); }
 
@@ -122,9 +117,9 @@ void BuildBullet(GameObject& root, std::shared_ptr<engine::Mesh> mesh, float rad
 }
 
 void BuildHitEffect(GameObject& root) {
-  SparkBurst{.material = DotMaterial(Color(1, 1, 1, 1)),
-             .startColor = kOrangeRim,
-             .endColor = Color(kMagenta.r, kMagenta.g, kMagenta.b, 0)}
+  SparkBurst{.material = DotMaterial(Palette::kWhite),
+             .startColor = Palette::kShotOrangeRim,
+             .endColor = Palette::WithAlpha(Palette::kShotMagenta, 0)}
       .AddTo(root);
 }
 
@@ -134,10 +129,11 @@ std::shared_ptr<engine::Mesh> MissileMesh() {
   using Part = MeshBuilder::Part;
   const glm::mat4 lying = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), Vector3(1, 0, 0));
   return MeshBuilder::Combine(
-      {Part{MeshBuilder::Cylinder(0.16f, 0.7f, 8), lying, kOrange},
+      {Part{MeshBuilder::Cylinder(0.16f, 0.7f, 8), lying, Palette::kShotOrange},
        Part{MeshBuilder::Cone(0.16f, 0.0f, 0.3f, 8), glm::translate(glm::mat4(1.0f), Vector3(0, 0, 0.5f)) * lying,
-            kMagenta},
-       Part{MeshBuilder::Disc(0.3f, 12), glm::translate(glm::mat4(1.0f), Vector3(0, 0, -0.4f)), kOrangeRim}},
+            Palette::kShotMagenta},
+       Part{MeshBuilder::Disc(0.3f, 12), glm::translate(glm::mat4(1.0f), Vector3(0, 0, -0.4f)),
+            Palette::kShotOrangeRim}},
       "EnemyMissile");
 }
 
@@ -186,12 +182,12 @@ void BuildShotGunSpawner(GameObject& root) {
 
 void BuildCharge(GameObject& root) {
   MarkEnemyShot(root);
-  AddLook(root, CachedBullet(3, 0.9f, kOrange, kOrangeRim));
+  AddLook(root, CachedBullet(3, 0.9f, Palette::kShotOrange, Palette::kShotOrangeRim));
   // Kinematic: the ball keeps its launch velocity without moving; its mount carries it.
   root.AddComponent<engine::Rigidbody>()->isKinematic = true;
   root.AddComponent<game::EnemyAttackCharge>()->chargePrefab = Load(EnemyShots::kChargeBall);
   auto* glow = root.AddComponent<engine::ParticleEmitter>();
-  glow->setSharedMaterial(DotMaterial(kOrangeRim));
+  glow->setSharedMaterial(DotMaterial(Palette::kShotOrangeRim));
   glow->emissionRate = 40;
   glow->minLifetime = glow->maxLifetime = 0.25f;
   glow->minSize = 0.6f;
@@ -200,14 +196,14 @@ void BuildCharge(GameObject& root) {
   glow->simulateInWorldSpace = false;
   glow->startSizeScale = 0.4f;
   glow->endSizeScale = 1.2f;
-  glow->startColor = Color(1, 1, 1, 0);
-  glow->endColor = kOrange;
+  glow->startColor = Palette::WithAlpha(Palette::kWhite, 0);
+  glow->endColor = Palette::kShotOrange;
 }
 
 void BuildBlaserLaser(GameObject& root) {
   MarkEnemyShot(root);
   auto* stream = root.AddComponent<engine::ParticleEmitter>();
-  stream->setSharedMaterial(DotMaterial(Color(1, 1, 1, 1)));
+  stream->setSharedMaterial(DotMaterial(Palette::kWhite));
   stream->emissionRate = 90;
   stream->maxParticles = 400;
   stream->minLifetime = 1.0f;
@@ -216,8 +212,8 @@ void BuildBlaserLaser(GameObject& root) {
   stream->maxSize = 1.1f;
   stream->localVelocity = Vector3(0, 0, -28);
   stream->randomVelocity = Vector3(0.4f, 0, 0.4f);
-  stream->startColor = kMagentaRim;
-  stream->endColor = Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.2f);
+  stream->startColor = Palette::kShotMagentaRim;
+  stream->endColor = Palette::WithAlpha(Palette::kShotMagenta, 0.2f);
   stream->endSizeScale = 1.6f;
   stream->collides = true;
   stream->killOnCollision = true;
@@ -239,24 +235,26 @@ void EnemyShots::Register() {
   RegisterPrefab(kHitEffect, "EnemyHitEffect", BuildHitEffect);
 
   RegisterPrefab(kBullet, "EnemyAttack", [](GameObject& root) {
-    BuildBullet<game::EnemyAttack>(root, CachedBullet(0, 0.42f, kMagenta, kMagentaRim), 0.3f);
+    BuildBullet<game::EnemyAttack>(root, CachedBullet(0, 0.42f, Palette::kShotMagenta, Palette::kShotMagentaRim), 0.3f);
   });
   RegisterPrefab(kRing, "EnemyAttackRing", [](GameObject& root) {
-    BuildBullet<game::EnemyAttack>(root, CachedBullet(0, 0.42f, kMagenta, kMagentaRim), 0.3f);
+    BuildBullet<game::EnemyAttack>(root, CachedBullet(0, 0.42f, Palette::kShotMagenta, Palette::kShotMagentaRim), 0.3f);
   });
   RegisterPrefab(kBulletOrange, "EnemyAttackOrange", [](GameObject& root) {
-    BuildBullet<game::EnemyAttack>(root, CachedBullet(1, 0.42f, kOrange, kOrangeRim), 0.3f);
+    BuildBullet<game::EnemyAttack>(root, CachedBullet(1, 0.42f, Palette::kShotOrange, Palette::kShotOrangeRim), 0.3f);
   });
   RegisterPrefab(kShotGunBullet, "EnemyAttackShotGun2", [](GameObject& root) {
-    BuildBullet<game::EnemyAttackShotGun2>(root, CachedBullet(2, 0.34f, kOrange, kOrangeRim), 0.25f);
+    BuildBullet<game::EnemyAttackShotGun2>(root, CachedBullet(2, 0.34f, Palette::kShotOrange, Palette::kShotOrangeRim),
+                                           0.25f);
   });
   RegisterPrefab(kChargeBall, "EnemyAttackChargeBall", [](GameObject& root) {
-    BuildBullet<game::EnemyAttack>(root, CachedBullet(3, 0.9f, kOrange, kOrangeRim), 0.7f);
+    BuildBullet<game::EnemyAttack>(root, CachedBullet(3, 0.9f, Palette::kShotOrange, Palette::kShotOrangeRim), 0.7f);
   });
   RegisterPrefab(kGuideShot, "EnemyAttackGuideShot", BuildGuideShot);
-  RegisterPrefab(kLaser, "EnemyAttackLaser", [](GameObject& root) { BuildLaser(root, kMagenta, kMagentaRim); });
+  RegisterPrefab(kLaser, "EnemyAttackLaser",
+                 [](GameObject& root) { BuildLaser(root, Palette::kShotMagenta, Palette::kShotMagentaRim); });
   RegisterPrefab(kLaserBoss8, "EnemyAttackLaser_boss8",
-                 [](GameObject& root) { BuildLaser(root, kOrange, kOrangeRim); });
+                 [](GameObject& root) { BuildLaser(root, Palette::kShotOrange, Palette::kShotOrangeRim); });
   RegisterPrefab(kShotGunSpawner, "EnemyShotGun", BuildShotGunSpawner);
   RegisterPrefab(kShotGunBoss8, "EnemyAttackShotGun", BuildShotGunSpawner);
   RegisterPrefab(kCharge, "EnemyAttackCharge", BuildCharge);

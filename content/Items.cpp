@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/ModelMaterial.h"
+#include "content/Palette.h"
 #include "content/PlayerModels.h"
 #include "content/PlayerShotsLook.h"
 #include "content/SparkBurst.h"
@@ -35,13 +36,6 @@ using Parts = std::vector<MeshBuilder::Part>;
 
 constexpr const char* kBodyMaterial = "material/Item/Body";
 
-// Friendly and bright against the grey-orange enemies: white hull, teal bands, gold trim.
-const Color kHull(0.92f, 0.94f, 0.96f);
-const Color kTeal(0.10f, 0.78f, 0.70f);
-const Color kDarkTeal(0.05f, 0.45f, 0.42f);
-const Color kGold(1.0f, 0.80f, 0.22f);
-const Color kWhite(1.0f, 1.0f, 1.0f);
-const Color kMetal(0.40f, 0.42f, 0.46f);
 constexpr float kItemScale = 1.4f;
 
 MeshBuilder::Part P(std::shared_ptr<engine::Mesh> mesh, Vector3 at, Color color, Vector3 euler = Vector3(0.0f)) {
@@ -56,16 +50,16 @@ Color Brighter(Color c, float toWhite) {
 
 // Nose +Z (the way it flies), seen from above: a capsule with bands, side fins and a beacon.
 Parts BoxModel() {
-  return {P(MeshBuilder::Cylinder(0.45f, 1.4f, 14), {0, 0, 0}, kHull, {90, 0, 0}),
-          P(MeshBuilder::Sphere(0.45f, 14, 7), {0, 0, 0.7f}, kHull),
-          P(MeshBuilder::Cone(0.45f, 0.3f, 0.3f, 14), {0, 0, -0.85f}, kMetal, {-90, 0, 0}),
-          P(MeshBuilder::Tube(0.48f, 0.4f, 0.14f, 14), {0, 0, 0.35f}, kTeal, {90, 0, 0}),
-          P(MeshBuilder::Tube(0.48f, 0.4f, 0.14f, 14), {0, 0, -0.35f}, kTeal, {90, 0, 0}),
-          P(MeshBuilder::Wedge({0.45f, 0.08f, 0.6f}), {0.55f, 0, -0.45f}, kDarkTeal),
-          P(MeshBuilder::Wedge({0.45f, 0.08f, 0.6f}), {-0.55f, 0, -0.45f}, kDarkTeal),
+  return {P(MeshBuilder::Cylinder(0.45f, 1.4f, 14), {0, 0, 0}, Palette::kWhitePaint, {90, 0, 0}),
+          P(MeshBuilder::Sphere(0.45f, 14, 7), {0, 0, 0.7f}, Palette::kWhitePaint),
+          P(MeshBuilder::Cone(0.45f, 0.3f, 0.3f, 14), {0, 0, -0.85f}, Palette::kMetal, {-90, 0, 0}),
+          P(MeshBuilder::Tube(0.48f, 0.4f, 0.14f, 14), {0, 0, 0.35f}, Palette::kTeal, {90, 0, 0}),
+          P(MeshBuilder::Tube(0.48f, 0.4f, 0.14f, 14), {0, 0, -0.35f}, Palette::kTeal, {90, 0, 0}),
+          P(MeshBuilder::Wedge({0.45f, 0.08f, 0.6f}), {0.55f, 0, -0.45f}, Palette::kDarkTeal),
+          P(MeshBuilder::Wedge({0.45f, 0.08f, 0.6f}), {-0.55f, 0, -0.45f}, Palette::kDarkTeal),
           // A gold plus on the roof: what it brings.
-          P(MeshBuilder::Box({0.36f, 0.06f, 0.1f}), {0, 0.46f, 0}, kGold),
-          P(MeshBuilder::Box({0.1f, 0.06f, 0.36f}), {0, 0.46f, 0}, kGold)};
+          P(MeshBuilder::Box({0.36f, 0.06f, 0.1f}), {0, 0.46f, 0}, Palette::kGold),
+          P(MeshBuilder::Box({0.1f, 0.06f, 0.36f}), {0, 0.46f, 0}, Palette::kGold)};
 }
 
 // A round token in the ship's colour with a white rim and a white arrowhead on top.
@@ -73,16 +67,16 @@ Parts OptionModel(Color paint) {
   const std::vector<engine::Vector2> arrow = {
       {0, 0.42f}, {0.32f, -0.22f}, {0.1f, -0.1f}, {-0.1f, -0.1f}, {-0.32f, -0.22f}};
   return {P(MeshBuilder::Cylinder(0.55f, 0.18f, 18), {0, 0, 0}, paint),
-          P(MeshBuilder::Tube(0.62f, 0.52f, 0.22f, 18), {0, 0, 0}, kWhite),
-          P(MeshBuilder::Extrude(arrow, 0.06f), {0, 0.12f, 0}, kWhite)};
+          P(MeshBuilder::Tube(0.62f, 0.52f, 0.22f, 18), {0, 0, 0}, Palette::kWhite),
+          P(MeshBuilder::Extrude(arrow, 0.06f), {0, 0.12f, 0}, Palette::kWhite)};
 }
 
 // A white cross on a gold ring.
 Parts LifeModel() {
-  return {P(MeshBuilder::Box({0.72f, 0.2f, 0.24f}), {0, 0.02f, 0}, kWhite),
-          P(MeshBuilder::Box({0.24f, 0.2f, 0.72f}), {0, 0.02f, 0}, kWhite),
-          P(MeshBuilder::Tube(0.6f, 0.48f, 0.16f, 18), {0, 0, 0}, kGold),
-          P(MeshBuilder::Cylinder(0.48f, 0.06f, 18), {0, -0.06f, 0}, Color(0.85f, 0.2f, 0.2f))};
+  return {P(MeshBuilder::Box({0.72f, 0.2f, 0.24f}), {0, 0.02f, 0}, Palette::kWhite),
+          P(MeshBuilder::Box({0.24f, 0.2f, 0.72f}), {0, 0.02f, 0}, Palette::kWhite),
+          P(MeshBuilder::Tube(0.6f, 0.48f, 0.16f, 18), {0, 0, 0}, Palette::kGold),
+          P(MeshBuilder::Cylinder(0.48f, 0.06f, 18), {0, -0.06f, 0}, Palette::kLifeRed)};
 }
 
 void RegisterPrefab(const std::string& path, const std::string& name, std::function<void(GameObject&)> build) {
@@ -108,7 +102,7 @@ void BuildItem(GameObject& root, int type) {
   static std::shared_ptr<engine::Mesh> meshes[game::Item::ITEM_TYPE::MAX];
   static std::shared_ptr<engine::Mesh> halos[game::Item::ITEM_TYPE::MAX];
   const bool life = type == game::Item::ITEM_TYPE::LIFE00;
-  const Color paint = life ? kGold : PlayerModels::Paint(type);
+  const Color paint = life ? Palette::kGold : PlayerModels::Paint(type);
   if (!meshes[type]) {
     Parts parts = life ? LifeModel() : OptionModel(paint);
     // Larger than the shots around it, so it is seen among them.
@@ -148,8 +142,8 @@ void BuildItemGet(GameObject& root) {
              .minSize = 0.5f,
              .maxSize = 1.1f,
              .speed = 6.0f,
-             .startColor = Color(1.0f, 1.0f, 0.9f, 1.0f),
-             .endColor = Color(kTeal.r, kTeal.g, kTeal.b, 0.0f)}
+             .startColor = Palette::kPickUpFlash,
+             .endColor = Palette::WithAlpha(Palette::kTeal, 0.0f)}
       .AddTo(root);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Palette.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -103,7 +104,7 @@ engine::GameObject* PlayCamera::Build() {
   camera->farClipPlane = kFar;
   camera->clearFlags = engine::CameraClearFlags::Skybox;
   // Deep space behind the windows once the intro's sky box is gone.
-  camera->backgroundColor = engine::Color(0.01f, 0.015f, 0.04f, 1);
+  camera->backgroundColor = Palette::kSpace;
   auto* animation = object->AddComponent<engine::Animation>();
   animation->playAutomatically = false;
   for (const char* path : {kStartClipPath, kBossClipPath})

@@ -5,6 +5,7 @@
 #include "content/ColonyModels.h"
 #include "content/ColonyTextures.h"
 #include "content/Items.h"
+#include "content/Palette.h"
 #include "content/PlayCamera.h"
 #include "content/PlayerObject.h"
 #include "content/Skins.h"
@@ -38,9 +39,9 @@ void BuildLight() {
   // From the top left of the screen, a little warm; the ambient keeps shadowed sides readable.
   object->transform().setEulerAngles({58, 150, 0});
   auto* light = object->AddComponent<engine::Light>();
-  light->color = engine::Color(1.0f, 0.96f, 0.9f, 1);
+  light->color = Palette::kSunlight;
   light->intensity = 0.72f;
-  engine::RenderSettings::setAmbientLight(engine::Color(0.42f, 0.43f, 0.48f, 1));
+  engine::RenderSettings::setAmbientLight(Palette::kAmbient);
 }
 }  // namespace
 

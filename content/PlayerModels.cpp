@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/ModelMaterial.h"
+#include "content/Palette.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -35,11 +36,7 @@ constexpr const char* kBodyMaterialPath = "Player/Material/Body";
 constexpr const char* kFlameMaterialPath = "Player/Material/Flame";
 constexpr const char* kTrailMaterialPath = "Player/Material/SwordTrail";
 
-constexpr Color kPaint[3] = {{0.16f, 0.42f, 1.0f}, {0.96f, 0.18f, 0.16f}, {0.14f, 0.8f, 0.3f}};
-constexpr Color kTrim{0.96f, 0.97f, 1.0f};
-constexpr Color kMetal{0.32f, 0.34f, 0.38f};
-constexpr Color kGlass{0.08f, 0.22f, 0.34f};
-constexpr Color kGlow{0.45f, 0.95f, 1.0f};
+constexpr Color kPaint[3] = {Palette::kShipBlue, Palette::kShipRed, Palette::kShipGreen};
 constexpr float kRoboScale[3] = {1.65f, 1.5f, 1.35f};
 
 int Index(int n) { return n >= 0 && n < PlayerModels::kShipCount ? n : 0; }
@@ -116,19 +113,19 @@ std::shared_ptr<engine::Mesh> MakeShip(int ship) {
   const std::vector<Vector2> stripe = {
       root + along * 0.25f + Vector2(0, -0.12f), root + along * 0.9f + Vector2(0, -0.12f),
       root + along * 0.9f + Vector2(0, -0.24f), root + along * 0.25f + Vector2(0, -0.24f)};
-  parts.Plate(stripe, 0.03f, 0.075f, kTrim);
-  parts.Plate(MirrorX(stripe), 0.03f, 0.075f, kTrim);
+  parts.Plate(stripe, 0.03f, 0.075f, Palette::kWhitePaint);
+  parts.Plate(MirrorX(stripe), 0.03f, 0.075f, Palette::kWhitePaint);
   const Vector2 tipEnd = rightWing[2];
-  parts.Box(Vector3(0.14f, 0.18f, 0.55f), Vector3(tipEnd.x, 0.06f, tipEnd.y + 0.2f), kTrim);
-  parts.Box(Vector3(0.14f, 0.18f, 0.55f), Vector3(-tipEnd.x, 0.06f, tipEnd.y + 0.2f), kTrim);
-  parts.Box(Vector3(0.1f, 0.03f, 0.9f), Vector3(0, 0.3f, -0.45f), kTrim);
+  parts.Box(Vector3(0.14f, 0.18f, 0.55f), Vector3(tipEnd.x, 0.06f, tipEnd.y + 0.2f), Palette::kWhitePaint);
+  parts.Box(Vector3(0.14f, 0.18f, 0.55f), Vector3(-tipEnd.x, 0.06f, tipEnd.y + 0.2f), Palette::kWhitePaint);
+  parts.Box(Vector3(0.1f, 0.03f, 0.9f), Vector3(0, 0.3f, -0.45f), Palette::kWhitePaint);
   parts.Add(MeshBuilder::Sphere(0.2f, 10, 5), At(Vector3(0, 0.28f, 0.55f), Vector3(0.0f), Vector3(1, 0.7f, 2.1f)),
-            kGlass);
+            Palette::kCanopy);
   // Tail fins and nozzles.
-  parts.Box(Vector3(0.06f, 0.36f, 0.45f), Vector3(0.27f, 0.32f, -0.8f), kTrim);
-  parts.Box(Vector3(0.06f, 0.36f, 0.45f), Vector3(-0.27f, 0.32f, -0.8f), kTrim);
-  parts.Tube(0.13f, 0.3f, Vector3(0.15f, 0.06f, -1.15f), kMetal);
-  parts.Tube(0.13f, 0.3f, Vector3(-0.15f, 0.06f, -1.15f), kMetal);
+  parts.Box(Vector3(0.06f, 0.36f, 0.45f), Vector3(0.27f, 0.32f, -0.8f), Palette::kWhitePaint);
+  parts.Box(Vector3(0.06f, 0.36f, 0.45f), Vector3(-0.27f, 0.32f, -0.8f), Palette::kWhitePaint);
+  parts.Tube(0.13f, 0.3f, Vector3(0.15f, 0.06f, -1.15f), Palette::kMetal);
+  parts.Tube(0.13f, 0.3f, Vector3(-0.15f, 0.06f, -1.15f), Palette::kMetal);
   return parts.Build("Ship" + std::to_string(ship));
 }
 
@@ -136,8 +133,10 @@ std::shared_ptr<engine::Mesh> MakeShip(int ship) {
 std::shared_ptr<engine::Mesh> MakeFlame() {
   PartList parts;
   for (float x : {0.15f, -0.15f}) {
-    parts.Add(MeshBuilder::Cone(0.12f, 0.0f, 0.75f, 8), At(Vector3(x, 0.06f, -1.65f), Vector3(-90, 0, 0)), kGlow);
-    parts.Add(MeshBuilder::Cone(0.07f, 0.0f, 0.4f, 8), At(Vector3(x, 0.06f, -1.45f), Vector3(-90, 0, 0)), kTrim);
+    parts.Add(MeshBuilder::Cone(0.12f, 0.0f, 0.75f, 8), At(Vector3(x, 0.06f, -1.65f), Vector3(-90, 0, 0)),
+              Palette::kGlow);
+    parts.Add(MeshBuilder::Cone(0.07f, 0.0f, 0.4f, 8), At(Vector3(x, 0.06f, -1.45f), Vector3(-90, 0, 0)),
+              Palette::kWhitePaint);
   }
   return parts.Build("ShipFlame");
 }
@@ -153,65 +152,65 @@ std::shared_ptr<engine::Mesh> MakeRobo(int robot) {
   // Legs and feet, mostly under the torso; the feet show behind.
   for (float x : {0.42f, -0.42f}) {
     parts.Box(Vector3(0.5f, 0.7f, 0.9f), Vector3(x, -0.45f, -0.5f), darkPaint);
-    parts.Box(Vector3(0.58f, 0.32f, 0.8f), Vector3(x, -0.85f, -1.0f), kMetal);
-    parts.Box(Vector3(0.5f, 0.05f, 0.16f), Vector3(x, -0.68f, -1.32f), kTrim);
+    parts.Box(Vector3(0.58f, 0.32f, 0.8f), Vector3(x, -0.85f, -1.0f), Palette::kMetal);
+    parts.Box(Vector3(0.5f, 0.05f, 0.16f), Vector3(x, -0.68f, -1.32f), Palette::kWhitePaint);
   }
   // Torso with a white chest plate, head, visor and a horned crest.
   const std::vector<Vector2> torso = {{0.5f, 0.55f},   {0.78f, 0.3f},   {0.78f, -0.5f}, {0.45f, -0.6f},
                                       {-0.45f, -0.6f}, {-0.78f, -0.5f}, {-0.78f, 0.3f}, {-0.5f, 0.55f}};
   parts.Plate(torso, 1.0f, 0.2f, paint);
   const std::vector<Vector2> chest = {{0.35f, 0.48f}, {0.55f, 0.22f}, {0.0f, -0.05f}, {-0.55f, 0.22f}, {-0.35f, 0.48f}};
-  parts.Plate(chest, 0.05f, 0.72f, kTrim);
-  parts.Box(Vector3(0.48f, 0.44f, 0.5f), Vector3(0, 0.88f, 0.22f), kTrim);
-  parts.Box(Vector3(0.4f, 0.08f, 0.12f), Vector3(0, 0.98f, 0.48f), kGlow);
+  parts.Plate(chest, 0.05f, 0.72f, Palette::kWhitePaint);
+  parts.Box(Vector3(0.48f, 0.44f, 0.5f), Vector3(0, 0.88f, 0.22f), Palette::kWhitePaint);
+  parts.Box(Vector3(0.4f, 0.08f, 0.12f), Vector3(0, 0.98f, 0.48f), Palette::kGlow);
   const std::vector<Vector2> crest = {{0.0f, 0.5f}, {0.42f, 0.78f}, {0.1f, 0.45f},
                                       {0.0f, 0.3f}, {-0.1f, 0.45f}, {-0.42f, 0.78f}};
-  parts.Plate(crest, 0.06f, 1.12f, Color(1.0f, 0.82f, 0.25f));
+  parts.Plate(crest, 0.06f, 1.12f, Palette::kGold);
   // Shoulders: heavy six-sided blocks with a white stripe along the outer edge.
   const std::vector<Vector2> shoulder = {{0.72f, 0.45f},  {1.42f, 0.52f},  {1.68f, 0.22f},
                                          {1.68f, -0.32f}, {1.42f, -0.58f}, {0.72f, -0.5f}};
   const std::vector<Vector2> stripe = {{1.44f, 0.36f}, {1.56f, 0.2f}, {1.56f, -0.3f}, {1.44f, -0.44f}};
   parts.Plate(shoulder, 0.85f, 0.45f, paint);
   parts.Plate(MirrorX(shoulder), 0.85f, 0.45f, paint);
-  parts.Plate(stripe, 0.04f, 0.89f, kTrim);
-  parts.Plate(MirrorX(stripe), 0.04f, 0.89f, kTrim);
+  parts.Plate(stripe, 0.04f, 0.89f, Palette::kWhitePaint);
+  parts.Plate(MirrorX(stripe), 0.04f, 0.89f, Palette::kWhitePaint);
   // Arms forward, fists of metal.
   for (float x : {1.25f, -1.25f}) {
     parts.Box(Vector3(0.46f, 0.46f, 0.9f), Vector3(x, 0.0f, 0.62f), darkPaint);
-    parts.Box(Vector3(0.36f, 0.36f, 0.3f), Vector3(x, 0.0f, 1.1f), kMetal);
+    parts.Box(Vector3(0.36f, 0.36f, 0.3f), Vector3(x, 0.0f, 1.1f), Palette::kMetal);
   }
   // Backpack and thrusters with glowing rims.
   parts.Box(Vector3(1.1f, 0.8f, 0.6f), Vector3(0, 0.45f, -0.8f), darkPaint);
   for (float x : {0.35f, -0.35f}) {
-    parts.Tube(0.22f, 0.35f, Vector3(x, 0.45f, -1.2f), kMetal);
-    parts.Tube(0.14f, 0.05f, Vector3(x, 0.45f, -1.39f), kGlow);
+    parts.Tube(0.22f, 0.35f, Vector3(x, 0.45f, -1.2f), Palette::kMetal);
+    parts.Tube(0.14f, 0.05f, Vector3(x, 0.45f, -1.39f), Palette::kGlow);
   }
   // The sword in the right hand.
-  parts.Box(Vector3(0.5f, 0.1f, 0.1f), Vector3(1.25f, 0.05f, 1.3f), kTrim);
-  parts.Box(Vector3(0.16f, 0.06f, 1.6f), Vector3(1.25f, 0.05f, 2.15f), kGlow);
+  parts.Box(Vector3(0.5f, 0.1f, 0.1f), Vector3(1.25f, 0.05f, 1.3f), Palette::kWhitePaint);
+  parts.Box(Vector3(0.16f, 0.06f, 1.6f), Vector3(1.25f, 0.05f, 2.15f), Palette::kGlow);
   // The left-hand weapon, and what marks each robot apart from above.
   switch (n) {
     case 0:
-      parts.Tube(0.14f, 1.5f, Vector3(-1.1f, 0.05f, 1.55f), kMetal);
-      parts.Tube(0.14f, 1.5f, Vector3(-1.4f, 0.05f, 1.55f), kMetal);
-      parts.Box(Vector3(0.62f, 0.2f, 0.3f), Vector3(-1.25f, 0.05f, 1.05f), kTrim);
+      parts.Tube(0.14f, 1.5f, Vector3(-1.1f, 0.05f, 1.55f), Palette::kMetal);
+      parts.Tube(0.14f, 1.5f, Vector3(-1.4f, 0.05f, 1.55f), Palette::kMetal);
+      parts.Box(Vector3(0.62f, 0.2f, 0.3f), Vector3(-1.25f, 0.05f, 1.05f), Palette::kWhitePaint);
       break;
     case 1:
-      parts.Tube(0.3f, 2.1f, Vector3(-1.3f, 0.1f, 1.6f), kMetal);
-      parts.Tube(0.34f, 0.22f, Vector3(-1.3f, 0.1f, 2.45f), kTrim);
+      parts.Tube(0.3f, 2.1f, Vector3(-1.3f, 0.1f, 1.6f), Palette::kMetal);
+      parts.Tube(0.34f, 0.22f, Vector3(-1.3f, 0.1f, 2.45f), Palette::kWhitePaint);
       parts.Tube(0.34f, 0.22f, Vector3(-1.3f, 0.1f, 1.2f), paint);
-      parts.Tube(0.16f, 0.05f, Vector3(-1.3f, 0.1f, 2.66f), kGlow);
+      parts.Tube(0.16f, 0.05f, Vector3(-1.3f, 0.1f, 2.66f), Palette::kGlow);
       break;
     default:
-      parts.Box(Vector3(0.5f, 0.45f, 1.0f), Vector3(-1.27f, 0.05f, 1.1f), kMetal);
+      parts.Box(Vector3(0.5f, 0.45f, 1.0f), Vector3(-1.27f, 0.05f, 1.1f), Palette::kMetal);
       for (float side : {1.0f, -1.0f}) {
-        parts.Box(Vector3(0.6f, 0.3f, 0.7f), Vector3(side * 1.12f, 1.0f, -0.05f), kMetal);
+        parts.Box(Vector3(0.6f, 0.3f, 0.7f), Vector3(side * 1.12f, 1.0f, -0.05f), Palette::kMetal);
         for (int row = 0; row < 2; ++row)
           for (int col = 0; col < 2; ++col)
             parts.Box(
                 Vector3(0.16f, 0.05f, 0.16f),
                 Vector3(side * (1.0f + 0.24f * static_cast<float>(col)), 1.16f, -0.2f + 0.3f * static_cast<float>(row)),
-                kTrim);
+                Palette::kWhitePaint);
       }
       break;
   }
@@ -253,13 +252,13 @@ std::shared_ptr<engine::AnimationClip> MakeRoboClip() {
 
 std::shared_ptr<engine::Material> MakeFlameMaterial() {
   auto material = std::make_shared<engine::Material>("PlayerFlame", engine::ShaderKind::Additive);
-  material->setColor(Color(0.8f, 0.9f, 1.0f, 1.0f));
+  material->setColor(Palette::kEngineFlame);
   return material;
 }
 
 std::shared_ptr<engine::Material> MakeTrailMaterial() {
   auto material = std::make_shared<engine::Material>("PlayerSwordTrail", engine::ShaderKind::Additive);
-  material->setColor(Color(0.6f, 0.95f, 1.0f, 1.0f));
+  material->setColor(Palette::kSwordTrail);
   return material;
 }
 
@@ -333,8 +332,8 @@ void PlayerModels::AddRoboModel(engine::GameObject& object, int robot) {
   trail->time = 0.22f;
   trail->startWidth = 0.9f * s;
   trail->endWidth = 0.0f;
-  trail->startColor = Color(0.85f, 1.0f, 1.0f, 0.9f);
-  trail->endColor = Color(0.2f, 0.6f, 1.0f, 0.0f);
+  trail->startColor = Palette::kSwordTrailHead;
+  trail->endColor = Palette::kSwordTrailTail;
   trail->setEnabled(false);
 
   auto* animation = object.AddComponent<engine::Animation>();

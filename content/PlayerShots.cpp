@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/Palette.h"
 #include "content/PlayerShotsLook.h"
 #include "content/PlayerShotsSubWeapons.h"
 #include "content/SparkBurst.h"
@@ -81,7 +82,7 @@ void BuildBurst(GameObject& root, Color color, int count, float speed, float siz
              .speed = speed,
              .endSizeScale = 0.2f,
              .startColor = color,
-             .endColor = Color(color.r, color.g, color.b, 0)}
+             .endColor = Palette::WithAlpha(color, 0)}
       .AddTo(root);
 }
 
@@ -112,20 +113,20 @@ void BuildChargeGlow(GameObject& root, Color color, float radius, Vector3 offset
   sparks->maxSize = radius * 0.35f;
   sparks->randomVelocity = Vector3(0.6f, 0, 0.6f);
   sparks->endSizeScale = 0.1f;
-  sparks->startColor = Color(1, 1, 1, 1);
-  sparks->endColor = Color(color.r, color.g, color.b, 0);
+  sparks->startColor = Palette::kWhite;
+  sparks->endColor = Palette::WithAlpha(color, 0);
 }
 
 void RegisterEffects() {
   RegisterPrefab(PlayerShots::kHitEffect, "HitEffect",
-                 [](GameObject& root) { BuildBurst(root, PlayerShotsLook::kCyan, 6, 4.0f, 0.45f, 0.2f); });
+                 [](GameObject& root) { BuildBurst(root, Palette::kShotCyan, 6, 4.0f, 0.45f, 0.2f); });
   RegisterPrefab(PlayerShots::kChargeHitEffect, "ChargeHitEffect",
-                 [](GameObject& root) { BuildBurst(root, PlayerShotsLook::kYellow, 12, 7.0f, 0.8f, 0.3f); });
+                 [](GameObject& root) { BuildBurst(root, Palette::kShotYellow, 12, 7.0f, 0.8f, 0.3f); });
   RegisterPrefab(PlayerShots::kChargeEffect, "ChargeEffect", [](GameObject& root) {
-    BuildChargeGlow(root, PlayerShotsLook::kCyan, 0.8f, {0, 1.5f, 1.2f});
+    BuildChargeGlow(root, Palette::kShotCyan, 0.8f, {0, 1.5f, 1.2f});
   });
   RegisterPrefab(PlayerShots::kChargeRoboEffect, "ChargeRoboEffect", [](GameObject& root) {
-    BuildChargeGlow(root, PlayerShotsLook::kCyan, 1.4f, {0, 3.0f, 1.8f});
+    BuildChargeGlow(root, Palette::kShotCyan, 1.4f, {0, 3.0f, 1.8f});
   });
   RegisterPrefab(PlayerShots::kMissileTrail, "MissileTrail", [](GameObject& root) {
     auto* trail = root.AddComponent<engine::ParticleEmitter>();
@@ -136,14 +137,14 @@ void RegisterEffects() {
     trail->minSize = 0.3f;
     trail->maxSize = 0.45f;
     trail->endSizeScale = 0.2f;
-    trail->startColor = Color(1, 1, 1, 1);
-    trail->endColor = Color(PlayerShotsLook::kCyan.r, PlayerShotsLook::kCyan.g, PlayerShotsLook::kCyan.b, 0);
+    trail->startColor = Palette::kWhite;
+    trail->endColor = Palette::WithAlpha(Palette::kShotCyan, 0);
   });
 }
 
 void RegisterBullets() {
   RegisterPrefab(PlayerShots::kValcan, "Valcan", [](GameObject& root) {
-    AddLook(root, PlayerShotsLook::Streak(0.42f, 1.5f, PlayerShotsLook::kCyan), PlayerShotsLook::GlowMaterial());
+    AddLook(root, PlayerShotsLook::Streak(0.42f, 1.5f, Palette::kShotCyan), PlayerShotsLook::GlowMaterial());
     MakeShotObject(root, 0.3f, true);
     root.AddComponent<game::Valcan>()->hitEffectPrefab = LoadPrefab(PlayerShots::kHitEffect);
   });
@@ -152,9 +153,8 @@ void RegisterBullets() {
     float width, length;
     Color color;
   };
-  static const RoboBullet kRobo[3] = {{0.4f, 1.6f, PlayerShotsLook::kCyan},
-                                      {0.7f, 2.0f, PlayerShotsLook::kYellow},
-                                      {0.35f, 1.5f, PlayerShotsLook::kIce}};
+  static const RoboBullet kRobo[3] = {
+      {0.4f, 1.6f, Palette::kShotCyan}, {0.7f, 2.0f, Palette::kShotYellow}, {0.35f, 1.5f, Palette::kShotIce}};
   for (int pattern = 0; pattern < 3; ++pattern) {
     const RoboBullet look = kRobo[pattern];
     RegisterPrefab(
@@ -175,7 +175,7 @@ void RegisterChargeShots() {
     shot->hitEffectPrefab = LoadPrefab(PlayerShots::kChargeHitEffect);
   });
   RegisterPrefab(PlayerShots::kChargeRoboShot01, "ChargeRoboShot01", [](GameObject& root) {
-    AddLook(root, PlayerShotsLook::Streak(0.7f, 2.4f, PlayerShotsLook::kYellow), PlayerShotsLook::GlowMaterial());
+    AddLook(root, PlayerShotsLook::Streak(0.7f, 2.4f, Palette::kShotYellow), PlayerShotsLook::GlowMaterial());
     MakeShotObject(root, 0.55f, true);
     auto* shot = root.AddComponent<game::ChargeRoboShot01>();
     shot->attackPoint = kRoboFanPower;

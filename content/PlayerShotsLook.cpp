@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/Palette.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -91,36 +92,37 @@ std::shared_ptr<engine::Material> PlayerShotsLook::BeamMaterial() {
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::Streak(float width, float length, Color color) {
   return MeshBuilder::Combine(
-      {Glow(width * 2.4f, length * 1.4f, Dim(color, 0.9f)), Glow(width, length, Color::White(), 0.01f)},
+      {Glow(width * 2.4f, length * 1.4f, Dim(color, 0.9f)), Glow(width, length, Palette::kWhite, 0.01f)},
       "PlayerShotStreak");
 }
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::GlowDisc(float radius, Color color) {
   const float d = radius * 2.0f;
   return MeshBuilder::Combine(
-      {Glow(d * 1.4f, d * 1.4f, Dim(color, 0.8f)), Glow(d * 0.6f, d * 0.6f, Color::White(), 0.01f)},
+      {Glow(d * 1.4f, d * 1.4f, Dim(color, 0.8f)), Glow(d * 0.6f, d * 0.6f, Palette::kWhite, 0.01f)},
       "PlayerShotGlowDisc");
 }
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::ChargeOrb(float radius) {
   const float d = radius * 2.0f;
   return MeshBuilder::Combine(
-      {Glow(d * 1.5f, d * 1.5f, Dim(kCyan, 0.85f)), Glow(d * 0.7f, d * 0.7f, Color::White(), 0.01f),
-       Glow(d * 2.2f, d * 0.22f, Dim(kIce, 0.9f), 0.02f, 45.0f),
-       Glow(d * 2.2f, d * 0.22f, Dim(kIce, 0.9f), 0.02f, -45.0f)},
+      {Glow(d * 1.5f, d * 1.5f, Dim(Palette::kShotCyan, 0.85f)), Glow(d * 0.7f, d * 0.7f, Palette::kWhite, 0.01f),
+       Glow(d * 2.2f, d * 0.22f, Dim(Palette::kShotIce, 0.9f), 0.02f, 45.0f),
+       Glow(d * 2.2f, d * 0.22f, Dim(Palette::kShotIce, 0.9f), 0.02f, -45.0f)},
       "PlayerChargeOrb");
 }
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::Beam(float width, float length) {
-  return MeshBuilder::Combine({Glow(width, length, Dim(kCyan, 0.9f), 0.0f, 0.0f, length / 2),
-                               Glow(width * 0.35f, length, Color::White(), 0.01f, 0.0f, length / 2)},
+  return MeshBuilder::Combine({Glow(width, length, Dim(Palette::kShotCyan, 0.9f), 0.0f, 0.0f, length / 2),
+                               Glow(width * 0.35f, length, Palette::kWhite, 0.01f, 0.0f, length / 2)},
                               "PlayerBeam");
 }
 
 std::shared_ptr<engine::Mesh> PlayerShotsLook::Missile() {
-  return MeshBuilder::Combine({Glow(0.9f, 1.6f, Dim(kYellow, 0.8f)), Glow(0.35f, 1.0f, Color::White(), 0.01f),
-                               Glow(0.6f, 0.6f, Color::White(), 0.02f, 0.0f, 0.5f)},
-                              "PlayerMissile");
+  return MeshBuilder::Combine(
+      {Glow(0.9f, 1.6f, Dim(Palette::kShotYellow, 0.8f)), Glow(0.35f, 1.0f, Palette::kWhite, 0.01f),
+       Glow(0.6f, 0.6f, Palette::kWhite, 0.02f, 0.0f, 0.5f)},
+      "PlayerMissile");
 }
 
 }  // namespace content

@@ -19,10 +19,6 @@ class PlayerShotsLook {
   static constexpr const char* kGlowMaterial = "material/PlayerShot/Glow";
   static constexpr const char* kBeamMaterial = "material/PlayerShot/Beam";
 
-  static constexpr engine::Color kCyan{0.25f, 0.85f, 1.0f, 1.0f};
-  static constexpr engine::Color kYellow{1.0f, 0.9f, 0.3f, 1.0f};
-  static constexpr engine::Color kIce{0.7f, 0.85f, 1.0f, 1.0f};
-
   static void Register();
   static std::shared_ptr<engine::Material> GlowMaterial();
   static std::shared_ptr<engine::Material> BeamMaterial();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "content/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -16,8 +17,8 @@ struct SparkBurst {
   // Sideways spread on the play plane, units a second.
   float speed = 4.0f;
   float endSizeScale = 0.2f;
-  engine::Color startColor{1, 1, 1, 1};
-  engine::Color endColor{1, 1, 1, 0};
+  engine::Color startColor = Palette::kWhite;
+  engine::Color endColor = Palette::WithAlpha(Palette::kWhite, 0);
 
   // Adds the burst to root; the object removes itself once the burst is spent.
   void AddTo(engine::GameObject& root) const;

@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MyMath.h"
 #include "game/core/PlayerData.h"
+#include "game/screens/HudLayout.h"
 #include "game/screens/HudSpriteOps.h"
 
 namespace game {
@@ -55,7 +56,6 @@ constexpr int kBlinkWhite = 10;
 // The bottom band behind the buttons, stretched and (on the right) mirrored.
 constexpr float kBandWidthRatio = 0.75f;
 constexpr float kBandHeight = 634.0f;
-constexpr float kButtonShrink = 0.8f;
 
 // The EXP popup fades by this factor an update; opaque while above kPopupOpaque.
 constexpr float kPopupFade = 0.94f;
@@ -163,6 +163,56 @@ void pame_interface::reduction_sprite(engine::GameObject* obj, float ratio) {
   obj->transform().setLocalScale(obj->transform().localScale() * ratio);
 }
 
+void pame_interface::create_layout_sprites() {
+  const bool event = GameManager::GetEventClass() != nullptr;
+  const int padEdge = button_pos_change_flg ? POS::R : POS::L;
+  const float padMirror = button_pos_change_flg ? 1.0f : -1.0f;
+  for (const hud::SpritePlace& place : hud::Layout()) {
+    const std::string picture = event && place.eventPicture ? place.eventPicture : place.picture;
+    const engine::Vector2 size = PictureSize(picture);
+    const engine::Vector2 step =
+        place.step + (place.stepsByPicture ? engine::Vector2(size.x, 0) : engine::Vector2(0, 0));
+    engine::Vector2 first{place.at.x, place.at.y - place.picturesDown * size.y};
+    int anchor = place.anchor;
+    if (anchor == hud::kPadEdge) {
+      anchor = padEdge;
+      first.x *= padMirror;
+    }
+    for (int i = 0; i < place.count; ++i) {
+      const std::string index = place.count > 1 ? std::to_string(i) : "";
+      const std::string name = place.name + index;
+      const std::string shown = place.numberedPictures ? picture + index : picture;
+      const engine::Vector2 at = first + step * static_cast<float>(i);
+      engine::GameObject* obj = nullptr;
+      switch (place.placing) {
+        case hud::Placing::Anchored:
+          obj = pame_sprite(name, shown, at, place.depth, anchor);
+          break;
+        case hud::Placing::Corner:
+          obj = create_sprite(name, shown, at, place.depth);
+          break;
+        case hud::Placing::Button:
+          obj = create_button(name, shown, at, place.depth);
+          break;
+        case hud::Placing::ScreenWide:
+          obj = create_sprite_screen_ajust(name, shown, at, place.depth);
+          break;
+      }
+      if (place.shrink != 1) reduction_sprite(obj, place.shrink);
+      if (place.tappable) Pame_Lib::AddWidgetCollider(obj);
+      if (place.centred) centering_sprite(obj);
+      if (place.hidden) Show(obj, false);
+      place.sprite[i] = obj;
+    }
+  }
+
+  // The bottom band stretches down the pad's edge; on the right it is mirrored, so its light edge
+  // faces the play field on either side.
+  const engine::UIAtlas::Sprite* band = pame.atlas() ? pame.atlas()->GetSprite("bg_bottom") : nullptr;
+  if (engine::GameObject* obj = base_bottom_spr.Get())
+    obj->transform().setLocalScale({-padMirror * kBandWidthRatio * (band ? band->outer.width : 0), kBandHeight, 0});
+}
+
 // ------------------------------------------------------------------------------------ layout
 
 void pame_interface::init() {
@@ -170,67 +220,9 @@ void pame_interface::init() {
   read_button_config();
   load_atlas();
 
-  const engine::Vector2 digit = PictureSize("num_0");
-  for (int i = 0; i < kCounterPlaces; ++i) {
-    const float x = 100 + static_cast<float>(i) * digit.x;
-    score_spr[static_cast<size_t>(i)] = pame_sprite("score_spr" + std::to_string(i), "num_0", {x, -4}, 0, POS::TL);
-    exp_spr[static_cast<size_t>(i)] =
-        pame_sprite("exp_spr" + std::to_string(i), "num_0", {x, -8 - digit.y}, 0, POS::TL);
-  }
-  base_top_spr = pame_sprite("base_top_spr", "bg_top", {0, 0}, -2, POS::TOP);
-  const float bandWidth =
-      pame.atlas() && pame.atlas()->GetSprite("bg_bottom") ? pame.atlas()->GetSprite("bg_bottom")->outer.width : 0;
-  // On the right the band is mirrored, so its light edge faces the play field on either side.
-  const float bandSide = button_pos_change_flg ? 1.0f : -1.0f;
-  engine::GameObject* band =
-      pame_sprite("base_bottom_spr", "bg_bottom", {20 * bandSide, -150}, -2, button_pos_change_flg ? POS::R : POS::L);
-  band->transform().setLocalScale({-bandSide * kBandWidthRatio * bandWidth, kBandHeight, 0});
-  base_bottom_spr = band;
-
-  const int side = button_pos_change_flg ? POS::R : POS::L;
-  const float bx = button_pos_change_flg ? 10.0f : -10.0f;
-  struct ButtonPlace {
-    SpriteRef* ref;
-    const char* name;
-    const char* picture;
-    float y;
-  };
-  const ButtonPlace buttons[] = {
-      {&button_formation_spr, BUTTON_FORMATION, "button_f", 0},
-      {&button_comb_spr, BUTTON_COMB, "button_c", -74},
-      {&button_charge_spr, BUTTON_CHARGE, "button_charge", -148},
-      {&button_pause_spr, BUTTON_PAUSE, "button_p", -296},
-      {&button_bom_spr, BUTTON_BOM, "button_b", -222},
-  };
-  for (const ButtonPlace& b : buttons) {
-    engine::GameObject* obj = pame_sprite(b.name, b.picture, {bx, b.y}, 0, side);
-    reduction_sprite(obj, kButtonShrink);
-    Pame_Lib::AddWidgetCollider(obj);
-    *b.ref = obj;
-  }
-
-  plate_score_spr = pame_sprite("plate_score_spr", "plate_score", {10, -4}, 0, POS::TL);
-  plane_shied_spr = pame_sprite("plane_shied_spr", "plate_shield", {-150, -4}, 0, POS::TR);
-  plate_charge_spr = pame_sprite("plate_charge_spr", "plate_charge", {-10, -60}, 0, POS::TR);
-  gauge_b_spr = pame_sprite("gauge_b_spr", "guarge_b", {-160, -10}, 1, POS::TR);
-  gauge_r_spr = pame_sprite("gauge_r_spr", "guarge_r", {-150, -30}, 1, POS::TR);
-  gauge_g_spr = pame_sprite("gauge_g_spr", "guarge_g", {-150, -50}, 1, POS::TR);
-  gauge_c_spr = pame_sprite("gauge_c_spr", "guarge_c", {-150, -70}, 1, POS::TR);
-  for (int k = 0; k < kBombMax; ++k)
-    icon_bom[static_cast<size_t>(k)] =
-        pame_sprite("icon_bom" + std::to_string(k), "icon_bom", {-6 - 32.0f * static_cast<float>(k), -100}, 0, POS::TR);
-  time_base_spr = pame_sprite("time_base_spr", "plate_time", {0, -66}, 0, POS::TL);
-  time_apostrophe_spr = pame_sprite("time_apostrophe_spr", "plate_apost", {55, -66}, 0, POS::TL);
-  constexpr float kTimeX[kTimePlaces] = {80, 112, 164, 196};
-  for (int i = 0; i < kTimePlaces; ++i)
-    time_score[static_cast<size_t>(i)] =
-        pame_sprite("time_score_spr" + std::to_string(i), "time_0", {kTimeX[i], -66}, 0, POS::TL);
-  exp_score_spr[0] = pame_sprite("exp_score_spr_0_7", "num_plus", {0, -66}, 2, POS::TL);
-  exp_score_spr[1] = pame_sprite("exp_score_spr_1_7", "stage_num_0", {46, -66}, 2, POS::TL);
-  ShowAll(exp_score_spr, false);
+  create_layout_sprites();
   exp_disp_alpha = 0;
 
-  create_telop_sprites();
   show_start_groups();
   reset_hud_state();
 }

@@ -210,13 +210,13 @@ class pame_interface {
   // The screen's width in UI units.
   static float ScreenWidth();
 
-  // init's steps, in order (the sprite layout itself sits in init between the atlas and the
-  // captions).
+  // init's steps, in order (the sprite layout is made between the atlas and the start groups).
   static void start_toolkit();
   static void read_button_config();
   // The HUD's own copy of the atlas; away from Japanese, with the English words.
   static void load_atlas();
-  static void create_telop_sprites();
+  // Makes every sprite of the layout table (HudLayout) and keeps each in its reference.
+  static void create_layout_sprites();
   static void show_start_groups();
   // The captions, pause menu, prompt, bombs and button presses as a new stage starts them.
   static void reset_hud_state();

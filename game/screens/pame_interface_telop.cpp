@@ -60,38 +60,6 @@ bool IsNamed(const pame_interface::SpriteRef& obj, const std::string& name) {
 
 }  // namespace
 
-void pame_interface::create_telop_sprites() {
-  const bool event = GameManager::GetEventClass() != nullptr;
-  pause_plane_spr[2] = create_button("pause_title_spr", event ? "pause_eventmenu" : "pause_title", {-133, 200}, 2);
-  pause_plane_spr[1] = create_button("pause_restart_spr", "pause_restart", {-133, 0}, 2);
-  pause_plane_spr[0] = create_button("pause_resume_spr", "pause_resume", {-133, -120}, 2);
-  for (const SpriteRef& button : pause_plane_spr) Pame_Lib::AddWidgetCollider(button.Get());
-
-  telop_spr = create_sprite("telop_spr", "telop_ready", {-210, 0}, 2);
-  stage_spr[0] = create_sprite("stage_spr0", "stage_num_stage", {-146, 60}, 2);
-  stage_spr[1] = create_sprite("stage_spr1", "stage_num_0", {64, 60}, 2);
-  stage_spr[2] = create_sprite("stage_spr2", "stage_num_0", {104, 60}, 2);
-  stage_colony_spr = create_sprite("stage_colony_spr", "colony_0", {-182, 0}, 2);
-  for (int i = 0; i < kLetters; ++i) {
-    const std::string index = std::to_string(i);
-    telop_warning_spr[static_cast<size_t>(i)] = create_sprite("telop_warning_spr" + index, "telop_warning_" + index,
-                                                              {-180 + 58.0f * static_cast<float>(i), 20}, 2);
-    Show(telop_warning_spr[static_cast<size_t>(i)], false);
-  }
-
-  message_window_base = create_sprite_screen_ajust("message_window_base", "message_window_base", {0, 0}, 3);
-  message_window_guide0 = create_sprite_screen_ajust("message_window_guide0", "message_window_guide", {0, 0}, 3);
-  message_window_guide1 = create_sprite_screen_ajust("message_window_guide1", "message_window_guide", {0, 0}, 3);
-  message_window0 = create_sprite("message_window0", "plate_message0", {0, 50}, 4);
-  centering_sprite(message_window0.Get());
-  message_window4 = create_sprite("message_window4", "telop_continue_yes", {-160, -30}, 4);
-  Pame_Lib::AddWidgetCollider(message_window4.Get());
-  message_window5 = create_sprite("message_window5", "telop_continue_no", {40, -30}, 4);
-  Pame_Lib::AddWidgetCollider(message_window5.Get());
-  message_window9 = create_sprite("message_window9", "telop_continue", {0, 120}, 4);
-  centering_sprite(message_window9.Get());
-}
-
 // ------------------------------------------------------------------------------------ captions
 
 void pame_interface::set_telop(int mode) {

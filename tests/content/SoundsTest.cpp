@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,6 +45,19 @@ double Rms(const std::vector<int16_t>& samples, size_t from, size_t count) {
   double sum = 0;
   for (size_t i = from; i < from + count; ++i) sum += (samples[i] / 32767.0) * (samples[i] / 32767.0);
   return std::sqrt(sum / static_cast<double>(count));
+}
+
+// FNV-1a over the samples: a short fingerprint that changes with any one of them.
+uint64_t Fingerprint(const std::vector<int16_t>& samples) {
+  uint64_t hash = 14695981039346656037ull;
+  for (int16_t sample : samples) {
+    const auto bits = static_cast<uint16_t>(sample);
+    for (int shift : {0, 8}) {
+      hash ^= (bits >> shift) & 0xffu;
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
 }
 
 // Every clip is made once for the whole suite; the synthesis is what these tests look at.
@@ -154,6 +169,49 @@ TEST_F(SoundsTest, EverySoundIsItsOwn) {
       EXPECT_NE(clips[a]->data().samples, clips[b]->data().samples) << clips[a]->name() << " = " << clips[b]->name();
   // The boss loop is the faster of the two, as a fight should be.
   EXPECT_GT(content::MusicRecipeOf(MySound::BGM_02).tempo, content::MusicRecipeOf(MySound::BGM_01).tempo);
+}
+
+TEST_F(SoundsTest, EveryRecipeKeepsTheSamplesItWasTunedBy) {
+  // Taken from the recipes as they were tuned by ear: a slip in a recipe table shows here.
+  struct Pinned {
+    int id;
+    size_t samples;
+    uint64_t fingerprint;
+  };
+  constexpr Pinned kPinned[] = {
+      {MySound::BGM_01, 1128960, 0x451bc15d3d94c269ull},
+      {MySound::BGM_02, 984558, 0x966b7a875c59e99eull},
+      {MySound::JINGLE_START, 118188, 0x5299b67c4ddfd82full},
+      {MySound::JINGLE_CLEAR, 148681, 0x9687da3cacefaedbull},
+      {MySound::JINGLE_GAME_OVER, 150382, 0xce23bfd39d7551b3ull},
+      {MySound::SE_EXPLOSION_ZAKO, 14554, 0x2a0c9e7c62cae425ull},
+      {MySound::SE_EXPLOSION_BOSS, 97021, 0xaa37ce2e67385f6aull},
+      {MySound::SE_EXPLOSION_BOSS_CHILD, 21168, 0x5991209dddb29ffeull},
+      {MySound::SE_EXPLOSION_BOSS_JIKI, 17199, 0x52f6021a49f2fddfull},
+      {MySound::SE_HIT_VALCAN, 1985, 0xcff967354429cd74ull},
+      {MySound::SE_HIT_LASER, 2647, 0xe03f8b8d788b0fd3ull},
+      {MySound::SE_HIT_LAUNCHAR, 5293, 0x8e1a2ca4d675c052ull},
+      {MySound::SE_SHOT_VULCAN_MIN, 3308, 0x04a3046092cb1804ull},
+      {MySound::SE_SHOT_VULCAN_MAX, 3969, 0xe2f82a2e025c4aeeull},
+      {MySound::SE_SHOT_LASER_MIN, 11907, 0x8fba945692d67b9eull},
+      {MySound::SE_SHOT_LASER_MAX, 26461, 0xc4badc0ae23ba5bcull},
+      {MySound::SE_SHOT_LAUNCHAR_MIN, 14113, 0x5feeb99c3aca5b92ull},
+      {MySound::SE_SHOT_LAUNCHAR_MAX, 20727, 0x63aedc2e97bedff1ull},
+      {MySound::SE_POWER_UP, 21168, 0x8b548c2ff6928c89ull},
+      {MySound::SE_CHANGE, 13671, 0x41358443550ce284ull},
+      {MySound::SE_UNION, 46305, 0xc77bd467769a5eb5ull},
+      {MySound::SE_DECIDE, 10144, 0x88ad0ca8fd994a7full},
+      {MySound::SE_CANCEL, 10144, 0x97c40084b072d26bull},
+      {MySound::SE_SELECT, 2867, 0x693fc0f9ca572cd0ull},
+      {MySound::SE_BOOST, 61741, 0xce837dbb14613890ull},
+  };
+  ASSERT_EQ(std::size(kPinned), static_cast<size_t>(MySound::MAX - 1));
+  for (const Pinned& pinned : kPinned) {
+    SCOPED_TRACE(clips[pinned.id]->name());
+    const auto& samples = clips[pinned.id]->data().samples;
+    EXPECT_EQ(samples.size(), pinned.samples);
+    EXPECT_EQ(Fingerprint(samples), pinned.fingerprint);
+  }
 }
 
 TEST_F(SoundsTest, TheSoundTemplateCarriesALoopingSourceAndTheWholeTable) {
