@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameManager.h"
 #include "game/core/Hit.h"
 #include "game/core/MyMath.h"
 #include "tests/game/enemies/FormationTestSupport.h"

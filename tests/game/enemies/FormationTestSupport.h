@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/core/GameManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/enemies/EnemyGoast.h"

@@ -4,7 +4,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameManager.h"
 #include "game/core/Hit.h"
+#include "game/enemies/Enemy.h"
 #include "game/enemies/formations/EnemyGroup11.h"
 #include "game/enemies/formations/EnemyGroup15.h"
 #include "game/enemies/formations/EnemyGroupBoss01.h"

@@ -9,6 +9,7 @@
 #include "content/PlayerShots.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/AttackBase.h"
 #include "game/player/ChargeRoboShot03.h"
 #include "game/player/PlayerGun01.h"
 #include "game/player/PlayerOption.h"

@@ -13,6 +13,7 @@
 #include "engine/render/RendererComponent.h"
 #include "game/core/GameManager.h"
 #include "game/core/Hit.h"
+#include "game/core/MyMath.h"
 #include "game/core/MySound.h"
 #include "game/player/PlayerChangeFormation.h"
 #include "game/player/PlayerController.h"
