@@ -1,13 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -15,17 +12,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
-#include "engine/gui/RenderSystem.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSystem.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/null/NullRenderer.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/run/RunSetup.h"
+#include "tests/support/TempFolder.h"
 
 namespace testsupport {
 
@@ -35,33 +29,29 @@ namespace testsupport {
 class WorldFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/orvane-test-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    dataDir = folder;
+    ASSERT_FALSE(dataFolder_.path().empty()) << "no temporary data folder";
+    dataDir = dataFolder_.path();
     engine::Platform::SetDataFolder(dataDir);
     engine::PlayerPrefs::Reset();
     engine::Platform::SetUrlOpener([this](const std::string& url) { openedUrls.push_back(url); });
-    engine::Random::InitState(1);
-    engine::Random::SetSeedFixed(true);
     engine::Screen::SetSize(540, 960);
     engine::Input::Reset();
     engine::GUI::Reset();
     engine::Physics::Reset();
     engine::RenderSettings::Reset();
-    auto audioBackend = std::make_unique<engine::RecordingAudioBackend>();
-    audio = audioBackend.get();
-    engine::Audio::SetBackend(std::move(audioBackend));
     world = std::make_unique<engine::World>();
-    script = &world->AddSystem(std::make_unique<engine::ScriptedInputSystem>())->script();
-    world->AddSystem(std::make_unique<engine::InputSystem>());
-    world->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    world->AddSystem(std::make_unique<engine::ParticleSystem>());
-    world->AddSystem(std::make_unique<engine::AnimationSystem>());
+
+    engine::RunOptions run;
     auto nullRenderer = std::make_unique<engine::NullRenderer>();
     renderer = nullRenderer.get();
-    auto* ui = world->AddSystem(std::make_unique<engine::UiSystem>());
-    auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(std::move(nullRenderer)));
-    ui->AttachTo(*render);
+    run.renderer = std::move(nullRenderer);
+    auto audioBackend = std::make_unique<engine::RecordingAudioBackend>();
+    audio = audioBackend.get();
+    run.audio = std::move(audioBackend);
+    run.seed = 1;
+    run.script.emplace();
+    engine::SetUpRun(*world, std::move(run));
+    script = &world->GetSystem<engine::ScriptedInputSystem>()->script();
   }
 
   void TearDown() override {
@@ -69,8 +59,6 @@ class WorldFixture : public ::testing::Test {
     engine::Platform::SetUrlOpener(nullptr);
     engine::Random::SetSeedFixed(false);
     engine::PlayerPrefs::Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
   }
 
   void Step(int frames = 1) {
@@ -84,6 +72,9 @@ class WorldFixture : public ::testing::Test {
   engine::ScriptedInput* script = nullptr;
   engine::NullRenderer* renderer = nullptr;
   engine::RecordingAudioBackend* audio = nullptr;
+
+ private:
+  TempFolder dataFolder_;
 };
 
 }  // namespace testsupport
