@@ -28,13 +28,16 @@ namespace testsupport {
 // data folder of its own that is removed afterwards. Log lines and opened addresses are recorded.
 class WorldFixture : public ::testing::Test {
  protected:
+  static constexpr int kScreenWidth = 540;
+  static constexpr int kScreenHeight = 960;
+
   void SetUp() override {
     ASSERT_FALSE(dataFolder_.path().empty()) << "no temporary data folder";
     dataDir = dataFolder_.path();
     engine::Platform::SetDataFolder(dataDir);
     engine::PlayerPrefs::Reset();
     engine::Platform::SetUrlOpener([this](const std::string& url) { openedUrls.push_back(url); });
-    engine::Screen::SetSize(540, 960);
+    engine::Screen::SetSize(kScreenWidth, kScreenHeight);
     engine::Input::Reset();
     engine::GUI::Reset();
     engine::Physics::Reset();

@@ -38,9 +38,6 @@ class InputPump : public engine::Behaviour {
 
 class CoreFixture : public testsupport::GameFixture {
  protected:
-  static constexpr int kScreenWidth = 540;
-  static constexpr int kScreenHeight = 960;
-
   // Makes an empty scene of that name the active one (our own, even where the content has one):
   // the hub's rules test the scene name, not its contents.
   void EnterScene(const std::string& name) {
