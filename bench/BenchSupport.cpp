@@ -80,7 +80,7 @@ ShotFeeder::Spawn PlayerShotsFlyingUp() {
 int CountLive(const char* tag) { return static_cast<int>(engine::GameObject::FindGameObjectsWithTag(tag).size()); }
 
 BenchWorld::BenchWorld(std::unique_ptr<engine::Renderer> renderer) {
-  engine::Platform::SetDataFolder(dataFolder_.path());
+  engine::Platform::SetDataFolder(dataFolder.path());
   engine::Screen::SetSize(540, 960);
   engine::Physics::Reset();
   game::ResetStatics();

@@ -66,10 +66,7 @@ struct BenchWorld {
   // Steps the scene until it has settled, then times one frame per iteration.
   void Run(benchmark::State& state, int settleFrames = 30);
 
- private:
-  testsupport::TempFolder dataFolder_;  // outlives the world, whose objects may still save
-
- public:
+  testsupport::TempFolder dataFolder;  // before the world, so it outlives the objects that may still save
   engine::World world;
 };
 
