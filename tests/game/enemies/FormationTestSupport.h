@@ -51,10 +51,6 @@ class FormationFixture : public GameFixture {
     templates = MakeTestEnemyTemplates();
     game::EnemyGroup::InitEnemyGroup(templates);
   }
-  void TearDown() override {
-    game::EnemyGroup::Reset();
-    GameFixture::TearDown();
-  }
   static int LiveEnemies() {
     int live = 0;
     for (const auto& slot : game::GameManager::GetEnemyObjectArray())

@@ -74,11 +74,6 @@ class PlayerFixture : public testsupport::GameFixture {
     });
     engine::Instantiate(sound);
   }
-  void TearDown() override {
-    game::PlayerGun::Reset();
-    testsupport::GameFixture::TearDown();
-  }
-
   static std::string ClipOf(int id) { return "Test/Sound/" + std::to_string(id); }
   int Plays(int id) const { return audio->PlayCount(ClipOf(id)); }
 
