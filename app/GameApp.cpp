@@ -1,10 +1,9 @@
 #include "app/GameApp.h"
 
-#include "app/EngineSystems.h"
-
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
@@ -12,18 +11,17 @@
 #include "engine/audio/sdl_mixer/CreateSdlMixerBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/ScriptedInputSystem.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/Gles3Renderer.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/render/window/Window.h"
+#include "engine/run/RunSetup.h"
 #include "game/scenes/Logo.h"
 
 namespace app {
@@ -32,6 +30,100 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 // After a stall the window build catches up by at most this many steps per presented frame.
 constexpr int kMaxStepsPerPresent = 4;
+constexpr int kExitFailed = 1;
+constexpr int kExitNoSuchScene = 2;
+
+// A run that cannot start: the reason is printed even without --log, and the exit code returned.
+int StartFailed(const std::string& reason, int exitCode = kExitFailed) {
+  engine::Debug::EnableStdout(true);
+  engine::Debug::LogError(reason);
+  return exitCode;
+}
+
+void SetUpPlatform(const AppOptions& options) {
+  engine::Debug::EnableStdout(options.log);
+  engine::Platform::SetAppId("orvane");
+  if (!options.dataDir.empty()) engine::Platform::SetDataFolder(options.dataDir);
+  engine::Screen::SetSize(kWidth, kHeight);
+}
+
+// Null when no GL context can be made.
+std::unique_ptr<engine::Window> OpenWindow(bool offscreen) {
+  engine::WindowOptions wo;
+  wo.title = "Orvane";
+  wo.width = kWidth;
+  wo.height = kHeight;
+  wo.offscreen = offscreen;
+  return engine::Window::Create(wo);
+}
+
+// The GLES 3 renderer with a window, the null one without; null when GLES 3 cannot start.
+std::unique_ptr<engine::Renderer> CreateRenderer(bool withWindow, bool offscreen) {
+  if (!withWindow) return std::make_unique<engine::NullRenderer>();
+  return engine::Gles3Renderer::Create(!offscreen);
+}
+
+// The window build's real-time clock follows SDL's ticks from now on.
+void FollowTheRealClock() {
+  const uint64_t start = SDL_GetTicks64();
+  engine::Time::SetRealtimeSource([start] { return static_cast<double>(SDL_GetTicks64() - start) / 1000.0; });
+}
+
+// The sound card for a window on screen; the recorder otherwise, or when there is no device.
+std::unique_ptr<engine::AudioBackend> OpenAudio(const AppOptions& options) {
+  if (options.headless || options.offscreen) return std::make_unique<engine::RecordingAudioBackend>();
+  if (auto mixer = engine::CreateSdlMixerBackend()) return mixer;
+  engine::Debug::LogWarning("no audio device: playing silently");
+  return std::make_unique<engine::RecordingAudioBackend>();
+}
+
+// Steps the world, counting frames, until the game asks to quit or the frame limit is reached.
+class FrameStepper {
+ public:
+  FrameStepper(engine::World& world, std::optional<uint64_t> limit) : world_(world), limit_(limit) {}
+  bool Done() const { return engine::Application::IsQuitRequested() || (limit_ && frames_ >= *limit_); }
+  void Step() {
+    world_.Step();
+    ++frames_;
+  }
+
+ private:
+  engine::World& world_;
+  std::optional<uint64_t> limit_;
+  uint64_t frames_ = 0;
+};
+
+// Headless and offscreen: one step after another, as fast as they go.
+void PlayFixedSteps(FrameStepper& stepper, engine::Window* window) {
+  while (!stepper.Done()) {
+    if (window) window->PumpEvents(engine::SdlInput::HandleEvent);
+    stepper.Step();
+  }
+}
+
+// On screen: one step per 1/60 s of real time, presenting what the last step drew.
+void PlayInRealTime(FrameStepper& stepper, engine::Window& window) {
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double owed = engine::Time::kFixedStep;
+  while (!stepper.Done()) {
+    window.PumpEvents(engine::SdlInput::HandleEvent);
+    const uint64_t now = SDL_GetPerformanceCounter();
+    owed += static_cast<double>(now - last) / freq;
+    last = now;
+    int steps = 0;
+    while (owed >= engine::Time::kFixedStep && steps < kMaxStepsPerPresent && !stepper.Done()) {
+      stepper.Step();
+      ++steps;
+      owed -= engine::Time::kFixedStep;
+    }
+    if (steps == kMaxStepsPerPresent) owed = 0;  // drop what we cannot catch up on
+    if (steps > 0)
+      window.Present();
+    else
+      SDL_Delay(1);
+  }
+}
 
 bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
   std::vector<uint8_t> rgba;
@@ -50,114 +142,45 @@ bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
-  engine::Debug::EnableStdout(options.log);
-  engine::Platform::SetAppId("orvane");
-  if (!options.dataDir.empty()) engine::Platform::SetDataFolder(options.dataDir);
-  if (options.seed) {
-    engine::Random::InitState(*options.seed);
-    engine::Random::SetSeedFixed(true);
-  } else {
-    engine::Random::InitStateFromClock();
-  }
-  engine::Screen::SetSize(kWidth, kHeight);
-
+  SetUpPlatform(options);
   std::unique_ptr<engine::Window> window;
   if (!options.headless) {
-    engine::WindowOptions wo;
-    wo.title = "Orvane";
-    wo.width = kWidth;
-    wo.height = kHeight;
-    wo.offscreen = options.offscreen;
-    window = engine::Window::Create(wo);
-    if (!window) {
-      engine::Debug::EnableStdout(true);
-      engine::Debug::LogError("cannot open a window with OpenGL ES 3.0; try --headless");
-      return 1;
-    }
+    window = OpenWindow(options.offscreen);
+    if (!window) return StartFailed("cannot open a window with OpenGL ES 3.0; try --headless");
   }
 
   engine::World world;
-  if (!options.FixedClock()) {
-    const uint64_t start = SDL_GetTicks64();
-    engine::Time::SetRealtimeSource([start] { return static_cast<double>(SDL_GetTicks64() - start) / 1000.0; });
-  }
+  if (!options.FixedClock()) FollowTheRealClock();
 
-  std::unique_ptr<engine::Renderer> renderer;
-  if (window) renderer = engine::Gles3Renderer::Create(!options.offscreen);
-  if (window && !renderer) {
-    engine::Debug::EnableStdout(true);
-    engine::Debug::LogError("cannot start the OpenGL ES 3.0 renderer");
-    return 1;
-  }
-  if (!renderer) renderer = std::make_unique<engine::NullRenderer>();
-  engine::Renderer* rendererView = renderer.get();
-
-  if (options.headless || options.offscreen) {
-    engine::Audio::SetBackend(std::make_unique<engine::RecordingAudioBackend>());
-  } else if (auto mixer = engine::CreateSdlMixerBackend()) {
-    engine::Audio::SetBackend(std::move(mixer));
-  } else {
-    engine::Debug::LogWarning("no audio device: playing silently");
-    engine::Audio::SetBackend(std::make_unique<engine::RecordingAudioBackend>());
-  }
-
+  engine::RunOptions run;
+  run.renderer = CreateRenderer(window != nullptr, options.offscreen);
+  if (!run.renderer) return StartFailed("cannot start the OpenGL ES 3.0 renderer");
+  engine::Renderer& renderer = *run.renderer;
+  run.audio = OpenAudio(options);
+  run.seed = options.seed;
   if (!options.inputFile.empty()) {
-    engine::ScriptedInput script;
-    if (!script.LoadFile(options.inputFile)) {
-      engine::Debug::EnableStdout(true);
-      engine::Debug::LogError("cannot read the input script " + options.inputFile);
-      return 1;
-    }
-    world.AddSystem(std::make_unique<engine::ScriptedInputSystem>(std::move(script)));
+    run.script.emplace();
+    if (!run.script->LoadFile(options.inputFile))
+      return StartFailed("cannot read the input script " + options.inputFile);
   }
-  app::AddEngineSystems(world, std::move(renderer));
+  engine::SetUpRun(world, std::move(run));
 
   content::RegisterAll();
   if (!options.scene.empty()) {
-    if (!engine::SceneManager::HasScene(options.scene)) {
-      engine::Debug::EnableStdout(true);
-      engine::Debug::LogError("no scene named \"" + options.scene + "\"");
-      return 2;
-    }
+    if (!engine::SceneManager::HasScene(options.scene))
+      return StartFailed("no scene named \"" + options.scene + "\"", kExitNoSuchScene);
     game::Logo::SetFirstScene(options.scene);
   }
   world.LoadSceneNow(engine::SceneManager::StartScene());
 
-  uint64_t frames = 0;
-  auto done = [&] { return engine::Application::IsQuitRequested() || (options.frames && frames >= *options.frames); };
-  if (!window || options.offscreen) {
-    while (!done()) {
-      if (window) window->PumpEvents(engine::SdlInput::HandleEvent);
-      world.Step();
-      ++frames;
-    }
-  } else {
-    // Step once per 1/60 s of real time and present what the last step drew.
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double owed = engine::Time::kFixedStep;
-    while (!done()) {
-      window->PumpEvents(engine::SdlInput::HandleEvent);
-      const uint64_t now = SDL_GetPerformanceCounter();
-      owed += static_cast<double>(now - last) / freq;
-      last = now;
-      int steps = 0;
-      while (owed >= engine::Time::kFixedStep && steps < kMaxStepsPerPresent && !done()) {
-        world.Step();
-        ++frames;
-        ++steps;
-        owed -= engine::Time::kFixedStep;
-      }
-      if (steps == kMaxStepsPerPresent) owed = 0;  // drop what we cannot catch up on
-      if (steps > 0)
-        window->Present();
-      else
-        SDL_Delay(1);
-    }
-  }
+  FrameStepper stepper(world, options.frames);
+  if (window && !options.offscreen)
+    PlayInRealTime(stepper, *window);
+  else
+    PlayFixedSteps(stepper, window.get());
 
   int code = 0;
-  if (!options.screenshotFile.empty() && !SaveScreenshot(*rendererView, options.screenshotFile)) code = 1;
+  if (!options.screenshotFile.empty() && !SaveScreenshot(renderer, options.screenshotFile)) code = kExitFailed;
   world.SendApplicationQuit();
   engine::Audio::SetBackend(nullptr);  // close the mixer before SDL goes
   return code;

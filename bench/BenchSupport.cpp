@@ -6,20 +6,20 @@
 #include "content/Content.h"
 #include "content/PlayerObject.h"
 #include "content/PlayerShots.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
-#include "engine/gui/RenderSystem.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/null/NullRenderer.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/run/RunSetup.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStatics.h"
 #include "game/core/Hit.h"
 #include "game/player/PlayerController.h"
 
@@ -81,18 +81,19 @@ ShotFeeder::Spawn PlayerShotsFlyingUp() {
 
 int CountLive(const char* tag) { return static_cast<int>(engine::GameObject::FindGameObjectsWithTag(tag).size()); }
 
-BenchWorld::BenchWorld() {
+BenchWorld::BenchWorld(std::unique_ptr<engine::Renderer> renderer) {
+  engine::Platform::SetDataFolder(dataFolder.path());
   engine::Screen::SetSize(540, 960);
-  engine::Random::InitState(1);
   engine::Physics::Reset();
-  world.AddSystem(std::make_unique<engine::PhysicsSystem>());
-  world.AddSystem(std::make_unique<engine::ParticleSystem>(&engine::Physics::OverlapSphereComponents));
-  world.AddSystem(std::make_unique<engine::AnimationSystem>());
-  world.AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderer>()));
+  game::ResetStatics();
+  engine::RunOptions run;
+  run.renderer = std::move(renderer);
+  run.seed = 1;
+  engine::SetUpRun(world, std::move(run));
   content::RegisterAll();
 }
 
-BenchWorld::~BenchWorld() { game::GameManager::Reset(); }
+BenchWorld::~BenchWorld() { game::ResetStatics(); }
 
 void BenchWorld::Run(benchmark::State& state, int settleFrames) {
   for (int i = 0; i < settleFrames; ++i) world.Step();

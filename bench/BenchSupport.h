@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/scenes/BaseScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 class GameObject;
-}
+class Renderer;
+}  // namespace engine
 
 namespace bench {
 
@@ -54,15 +57,17 @@ ShotFeeder::Spawn PlayerShotsFlyingUp();
 // Objects with the tag that are not on their way out.
 int CountLive(const char* tag);
 
-// A headless world as the app's headless run builds it, with the game's content.
+// A world as the app's headless run builds it (the null renderer unless another is given), with
+// the game's content, the game's statics fresh and a data folder of its own.
 struct BenchWorld {
-  engine::World world;
-
-  BenchWorld();
+  explicit BenchWorld(std::unique_ptr<engine::Renderer> renderer = nullptr);
   ~BenchWorld();
 
   // Steps the scene until it has settled, then times one frame per iteration.
   void Run(benchmark::State& state, int settleFrames = 30);
+
+  testsupport::TempFolder dataFolder;  // before the world, so it outlives the objects that may still save
+  engine::World world;
 };
 
 }  // namespace bench

@@ -1,34 +1,19 @@
 // One frame of the stage scene "play", past its intro: headless (game logic only) and offscreen
 // (the same with the OpenGL ES renderer drawing it).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "app/EngineSystems.h"
-#include "content/Content.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/recording/RecordingAudioBackend.h"
-#include "engine/core/Random.h"
-#include "engine/core/Screen.h"
-#include "engine/core/World.h"
-#include "engine/platform/Platform.h"
+#include "bench/BenchSupport.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gles3/Gles3Renderer.h"
-#include "engine/render/null/NullRenderer.h"
 #include "engine/render/window/Window.h"
 
 namespace {
-// A stage as the app runs it, in a data folder of its own, stepped past the opening flight.
+// A stage as the app runs it, stepped past the opening flight.
 class PlayStage {
  public:
   explicit PlayStage(bool offscreen) {
-    char folder[] = "/tmp/orvane-bench-XXXXXX";
-    if (mkdtemp(folder)) dataDir_ = folder;
-    engine::Platform::SetDataFolder(dataDir_);
-    engine::Random::InitState(1);
-    engine::Screen::SetSize(540, 960);
-    engine::Audio::SetBackend(std::make_unique<engine::RecordingAudioBackend>());
     std::unique_ptr<engine::Renderer> renderer;
     if (offscreen) {
       engine::WindowOptions options;
@@ -36,27 +21,17 @@ class PlayStage {
       window_ = engine::Window::Create(options);
       if (window_) renderer = engine::Gles3Renderer::Create(false);
     }
-    if (!renderer) renderer = std::make_unique<engine::NullRenderer>();
     ready_ = !offscreen || window_;
-    world_ = std::make_unique<engine::World>();
-    app::AddEngineSystems(*world_, std::move(renderer));
-    content::RegisterAll();
-    world_->LoadSceneNow("play");
-    for (int i = 0; i < 900; ++i) world_->Step();
-  }
-  ~PlayStage() {
-    world_.reset();
-    engine::Audio::SetBackend(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
+    bench_ = std::make_unique<bench::BenchWorld>(std::move(renderer));
+    bench_->world.LoadSceneNow("play");
+    for (int i = 0; i < 900; ++i) Step();
   }
   bool ready() const { return ready_; }
-  void Step() { world_->Step(); }
+  void Step() { bench_->world.Step(); }
 
  private:
-  std::string dataDir_;
   std::unique_ptr<engine::Window> window_;  // outlives the world, which owns the renderer
-  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<bench::BenchWorld> bench_;
   bool ready_ = false;
 };
 

@@ -1,6 +1,5 @@
 // Runs the real executable headless and offscreen, as CI and a player would.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "engine/platform/BinaryStream.h"
+#include "game/core/PlayerData.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 struct RunResult {
@@ -30,15 +31,21 @@ RunResult RunOrvane(const std::string& args) {
   return r;
 }
 
+using game::PlayerData;
+using Key = PlayerData::DATA_KEY;
+
 class AppRun : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/orvane-app-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    dir = folder;
+    ASSERT_FALSE(folder_.path().empty()) << "no temporary data folder";
+    dir = folder_.path();
+    saveFile = dir + "/" + PlayerData::SAVE_FILE_NAME;
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
   std::string dir;
+  std::string saveFile;
+
+ private:
+  testsupport::TempFolder folder_;
 };
 
 std::vector<int32_t> ReadSlots(const std::string& path, std::vector<std::string>& texts) {
@@ -46,8 +53,8 @@ std::vector<int32_t> ReadSlots(const std::string& path, std::vector<std::string>
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   engine::BinaryReader reader(bytes);
   std::vector<int32_t> slots;
-  for (int i = 0; i < 66; ++i) slots.push_back(reader.ReadInt32());
-  for (int i = 0; i < 5; ++i) texts.push_back(reader.ReadString());
+  for (int i = 0; i < Key::MAX; ++i) slots.push_back(reader.ReadInt32());
+  for (int i = 0; i < PlayerData::USER_DATA_KEY::MAX; ++i) texts.push_back(reader.ReadString());
   EXPECT_EQ(reader.remaining(), 0u);
   return slots;
 }
@@ -59,22 +66,22 @@ TEST_F(AppRun, HeadlessFirstRunWritesTheDefaultSaveAndReachesTheTitle) {
   EXPECT_NE(r.out.find("scene: title"), std::string::npos) << r.out;
 
   std::vector<std::string> texts;
-  std::vector<int32_t> slots = ReadSlots(dir + "/PlayerData.dat", texts);
-  for (int i = 0; i < 66; ++i) {
-    const int expected = i == 0 ? 1 : i == 59 ? 69 : i == 60 ? 1 : 0;
+  std::vector<int32_t> slots = ReadSlots(saveFile, texts);
+  for (int i = 0; i < Key::MAX; ++i) {
+    const int expected = i == Key::FIRST_FLAG ? 1 : i == Key::CONFIG_PARAM ? 69 : i == Key::CONFIG_LEVEL ? 1 : 0;
     EXPECT_EQ(slots[static_cast<size_t>(i)], expected) << "slot " << i;
   }
-  EXPECT_EQ(texts, std::vector<std::string>(5, "null"));
-  EXPECT_EQ(std::filesystem::status(dir + "/PlayerData.dat").permissions() & std::filesystem::perms::all,
+  EXPECT_EQ(texts, std::vector<std::string>(PlayerData::USER_DATA_KEY::MAX, "null"));
+  EXPECT_EQ(std::filesystem::status(saveFile).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
   // The second run finds the file and does not set it up again.
-  const auto firstWrite = std::filesystem::last_write_time(dir + "/PlayerData.dat");
+  const auto firstWrite = std::filesystem::last_write_time(saveFile);
   RunResult again = RunOrvane("--headless --frames 120 --data-dir " + dir + " --log");
   ASSERT_EQ(again.exitCode, 0) << again.out;
   EXPECT_NE(again.out.find("scene: title"), std::string::npos);
   EXPECT_EQ(again.out.find("first run"), std::string::npos) << again.out;
-  EXPECT_EQ(std::filesystem::last_write_time(dir + "/PlayerData.dat"), firstWrite);
+  EXPECT_EQ(std::filesystem::last_write_time(saveFile), firstWrite);
 }
 
 TEST_F(AppRun, OffscreenScreenshotShowsTheTitleAfterTheFadeIn) {

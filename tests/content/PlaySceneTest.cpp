@@ -11,7 +11,6 @@
 #include "content/PlayCamera.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -59,8 +58,6 @@ class PlaySceneTest : public testsupport::GameFixture {
   void SetUp() override {
     testsupport::GameFixture::SetUp();
     engine::RenderSettings::Reset();
-    // The camera flights need the clip players running, as in the app.
-    world->AddSystem(std::make_unique<engine::AnimationSystem>());
   }
   void TearDown() override {
     testsupport::GameFixture::TearDown();

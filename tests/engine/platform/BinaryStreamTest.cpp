@@ -7,7 +7,7 @@
 #include <fstream>
 #include <limits>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -158,7 +158,7 @@ TEST(BinaryStreamTest, LimitIsInclusive) {
 }
 
 TEST(BinaryStreamTest, ReadWholeFile) {
-  TempFolder folder;
+  testsupport::TempFolder folder;
   ASSERT_FALSE(folder.path().empty());
   const std::string path = folder.path() + "/data.bin";
   const std::string content = Bytes({0, 1, 2, 0xFF}) + std::string(200000, 'z');

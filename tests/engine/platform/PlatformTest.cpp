@@ -15,9 +15,9 @@
 #include <thread>
 
 #include "ScopedEnv.h"
-#include "TempFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/BinaryStream.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -62,7 +62,7 @@ class PlatformTest : public ::testing::Test {
     Platform::ClearLanguageOverride();
   }
 
-  TempFolder temp;
+  testsupport::TempFolder temp;
   ScopedEnv env;
 };
 

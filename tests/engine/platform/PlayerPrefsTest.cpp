@@ -5,11 +5,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "TempFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/BinaryStream.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -30,7 +30,7 @@ class PlayerPrefsTest : public ::testing::Test {
   // Drops memory so the next read comes from the file.
   static void Reload() { PlayerPrefs::Reset(); }
 
-  TempFolder temp;
+  testsupport::TempFolder temp;
 };
 
 TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReload) {
@@ -135,7 +135,7 @@ TEST_F(PlayerPrefsTest, ResetFollowsANewDataFolder) {
   PlayerPrefs::SetInt("Where", 1);
   PlayerPrefs::Save();
 
-  TempFolder other;
+  testsupport::TempFolder other;
   Platform::SetDataFolder(other.path());
   PlayerPrefs::Reset();
   EXPECT_FALSE(PlayerPrefs::HasKey("Where"));

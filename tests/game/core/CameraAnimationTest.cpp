@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/CameraAnimation.h"
@@ -28,11 +25,6 @@ void ExpectNear(Vector3 a, Vector3 b, const char* what) {
 // A camera with two children and two one-second clips that carry it along X.
 class CameraAnimationTest : public testsupport::GameFixture {
  protected:
-  void SetUp() override {
-    testsupport::GameFixture::SetUp();
-    world->AddSystem(std::make_unique<engine::AnimationSystem>());
-  }
-
   CameraAnimation* MakeCamera(bool withAnimation = true) {
     camera = engine::GameObject::Create("Main Camera");
     camera->transform().setPosition(kHome);

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for the scene-frame, input and drawing tests on top of the game fixture.
+// Helpers for the scene-frame, input, drawing, hub and run tests on top of the game fixture.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,11 +9,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/core/MyInput.h"
+#include "game/player/PlayerController.h"
 #include "tests/support/GameFixture.h"
 
 namespace coretest {
@@ -36,8 +38,19 @@ class InputPump : public engine::Behaviour {
 
 class CoreFixture : public testsupport::GameFixture {
  protected:
-  static constexpr int kScreenWidth = 540;
-  static constexpr int kScreenHeight = 960;
+  // Makes an empty scene of that name the active one (our own, even where the content has one):
+  // the hub's rules test the scene name, not its contents.
+  void EnterScene(const std::string& name) {
+    engine::SceneManager::RegisterScene(name, [] {});
+    world->LoadSceneNow(name);
+  }
+
+  // A "Player" object with the controller, as the stage scene provides it.
+  static engine::GameObject* MakePlayer() {
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->AddComponent<game::PlayerController>();
+    return player;
+  }
 
   static std::shared_ptr<engine::Texture> RegisterTexture(const std::string& path) {
     auto texture = std::make_shared<engine::Texture>(4, 4, path);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GUI.h"
 #include "game/core/Fade.h"
+#include "game/core/TextureManager.h"
 #include "tests/game/core/HubTestSupport.h"
 
 namespace {

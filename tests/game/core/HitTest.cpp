@@ -64,7 +64,6 @@ class HitFieldTest : public testsupport::GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
-    Hit::Reset();
     engine::GameObject* object = engine::GameObject::Create("Main Camera");
     object->tag = "MainCamera";
     object->transform().setPosition({0, 30, 0});
@@ -73,10 +72,6 @@ class HitFieldTest : public testsupport::GameFixture {
     camera->orthographic = true;
     camera->orthographicSize = 10.0f;
     Hit::InitHit();
-  }
-  void TearDown() override {
-    GameFixture::TearDown();
-    Hit::Reset();
   }
 
   engine::Camera* camera = nullptr;

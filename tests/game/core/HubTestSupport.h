@@ -14,13 +14,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "game/core/FadePrefab.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Score.h"
-#include "game/player/PlayerController.h"
 #include "game/screens/pame_equipment.h"
 #include "game/screens/pame_interface.h"
 #include "tests/game/core/CoreTestSupport.h"
@@ -28,28 +26,17 @@
 
 namespace hubtest {
 
-// The core fixture (GUI capture, textures by path) plus the hub's scenes, player and files.
+// The core fixture (GUI capture, textures by path, scenes by name, the player) plus the save files.
 class HubFixture : public coretest::CoreFixture {
  protected:
-  // Enters an empty scene of that name: the hub's rules test the scene name, not its contents.
-  void EnterScene(const std::string& name) {
-    engine::SceneManager::RegisterScene(name, [] {});
-    world->LoadSceneNow(name);
-  }
-
-  // A "Player" object with the controller, as the stage scene provides it.
-  static engine::GameObject* MakePlayer() {
-    engine::GameObject* player = engine::GameObject::Create("Player");
-    player->AddComponent<game::PlayerController>();
-    return player;
-  }
-
   // Runs the hub's per-frame step for whole frames of game time.
   static void RunHubFrames(int frames) {
     for (int i = 0; i < frames; ++i) game::GameManager::Update();
   }
 
-  static std::string SaveFile() { return game::PlayerData::GetInstance()->GetPath() + "PlayerData.dat"; }
+  static std::string SaveFile() {
+    return game::PlayerData::GetInstance()->GetPath() + game::PlayerData::SAVE_FILE_NAME;
+  }
 
   static std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

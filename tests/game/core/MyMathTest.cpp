@@ -38,19 +38,7 @@ engine::Camera* MakeCameraLookingDown(engine::Vector3 position, bool orthographi
   return camera;
 }
 
-class MyMathTest : public testsupport::GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    MyMath::Reset();
-    game::Hit::Reset();
-  }
-  void TearDown() override {
-    GameFixture::TearDown();
-    MyMath::Reset();
-    game::Hit::Reset();
-  }
-};
+class MyMathTest : public testsupport::GameFixture {};
 
 TEST(MyMathTableTest, CosineAndSineHitTheirExactPoints) {
   MyMath::Reset();

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +22,17 @@ using UserKey = PlayerData::USER_DATA_KEY;
 class PlayerDataTest : public hubtest::HubFixture {
  protected:
   static PlayerData* Data() { return PlayerData::GetInstance(); }
+
+  // The save layout: the int slots as little-endian 32-bit words, then the texts.
+  static constexpr std::size_t kSlotBytes = sizeof(int32_t);
+  static constexpr std::size_t kIntPartBytes = Key::MAX * kSlotBytes;
+  // An unset text: its 7-bit length, then "null".
+  static inline const std::string kNullText{"\x04null", 5};
+
+  // The bytes of one int slot in a file.
+  static std::string SlotIn(const std::string& file, int key) {
+    return file.substr(static_cast<std::size_t>(key) * kSlotBytes, kSlotBytes);
+  }
 
   // The int part of a file, slot i holding ints[i].
   static std::string IntBytes(const std::vector<int>& ints) {
@@ -44,13 +56,13 @@ TEST_F(PlayerDataTest, FirstRunWritesTheDefaultFileAndClearsThePreferences) {
   Data()->Init();
 
   std::vector<int> ints(Key::MAX, 0);
-  ints[0] = 1;
-  ints[59] = 69;
-  ints[60] = 1;
+  ints[Key::FIRST_FLAG] = 1;
+  ints[Key::CONFIG_PARAM] = 69;
+  ints[Key::CONFIG_LEVEL] = 1;
   std::string expected = IntBytes(ints);
-  for (int i = 0; i < UserKey::MAX; ++i) expected += std::string("\x04null", 5);
+  for (int i = 0; i < UserKey::MAX; ++i) expected += kNullText;
   const std::string written = ReadBytes(SaveFile());
-  EXPECT_EQ(written.size(), 264u + 25u);
+  EXPECT_EQ(written.size(), kIntPartBytes + UserKey::MAX * kNullText.size());
   EXPECT_EQ(written, expected);
   EXPECT_TRUE(log.Contains("first run"));
 
@@ -83,13 +95,13 @@ TEST_F(PlayerDataTest, SaveWritesTheLayoutAndLoadReadsItBack) {
   Data()->Save();
 
   const std::string bytes = ReadBytes(SaveFile());
-  ASSERT_GE(bytes.size(), 264u);
-  EXPECT_EQ(bytes.substr(3 * 4, 4), std::string("\xD2\x04\x00\x00", 4)) << "1234 little-endian";
-  EXPECT_EQ(bytes.substr(4 * 4, 4), std::string("\xFB\xFF\xFF\xFF", 4)) << "-5 in two's complement";
-  EXPECT_EQ(bytes.substr(65 * 4, 4), std::string("\x00\x00\x00\x80", 4));
-  const std::string texts = std::string("\x04true", 5) + std::string("\x00", 1) + std::string("\x04null", 5) +
-                            std::string("\xAC\x02", 2) + std::string(300, 'x') + std::string("\x04null", 5);
-  EXPECT_EQ(bytes.substr(264), texts) << "300 bytes take a two-byte 7-bit length";
+  ASSERT_GE(bytes.size(), kIntPartBytes);
+  EXPECT_EQ(SlotIn(bytes, Key::EXP), std::string("\xD2\x04\x00\x00", 4)) << "1234 little-endian";
+  EXPECT_EQ(SlotIn(bytes, Key::TOTAL_EXP), std::string("\xFB\xFF\xFF\xFF", 4)) << "-5 in two's complement";
+  EXPECT_EQ(SlotIn(bytes, Key::EVENT_08_FLAG), std::string("\x00\x00\x00\x80", 4));
+  const std::string texts = std::string("\x04true", 5) + std::string("\x00", 1) + kNullText +
+                            std::string("\xAC\x02", 2) + std::string(300, 'x') + kNullText;
+  EXPECT_EQ(bytes.substr(kIntPartBytes), texts) << "300 bytes take a two-byte 7-bit length";
 
   PlayerData::Reset();
   EXPECT_EQ(Data()->Get(Key::EXP), 1234);
@@ -124,7 +136,7 @@ TEST_F(PlayerDataTest, ABrokenFileLoadsWhatItCanAndKeepsTheRest) {
     const char* logPart;  // expected in the load_error line; null = no error
   };
   const std::vector<Case> cases = {
-      {"cut inside the ints", ints.substr(0, 10 * 4 + 2), 10, 0, "end of the stream"},
+      {"cut inside the ints", ints.substr(0, 10 * kSlotBytes + 2), 10, 0, "end of the stream"},
       {"empty file", "", 0, 0, "end of the stream"},
       {"cut inside a text",
        ints + std::string("\x03"
@@ -191,7 +203,7 @@ TEST_F(PlayerDataTest, TitleMessageAddsNewsBitsAndSaves) {
   Data()->Set(Key::OPEN_EVENT_DATA, 1);
   PlayerData::set_title_message(PlayerData::OPEN_EVENT_2);
   EXPECT_EQ(Data()->Get(Key::OPEN_EVENT_DATA), 4097);
-  EXPECT_EQ(ReadBytes(SaveFile()).substr(61 * 4, 4), Le32(4097));
+  EXPECT_EQ(SlotIn(ReadBytes(SaveFile()), Key::OPEN_EVENT_DATA), Le32(4097));
 }
 
 TEST_F(PlayerDataTest, TheFileIsReplacedAtomicallyAndOwnerOnly) {
@@ -203,7 +215,7 @@ TEST_F(PlayerDataTest, TheFileIsReplacedAtomicallyAndOwnerOnly) {
   ASSERT_EQ(::stat(SaveFile().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   for (const auto& entry : std::filesystem::directory_iterator(Data()->GetPath()))
-    EXPECT_EQ(entry.path().filename().string().find(".PlayerData.dat"), std::string::npos)
+    EXPECT_EQ(entry.path().filename().string().find(std::string(".") + PlayerData::SAVE_FILE_NAME), std::string::npos)
         << "temporary file left: " << entry.path();
 }
 
@@ -238,7 +250,7 @@ TEST_F(PlayerDataTest, WithoutADataFolderTheFirstRunSetUpIsSkipped) {
 
   Data()->Save();
   EXPECT_TRUE(log.Contains("save_error: "));
-  EXPECT_FALSE(std::filesystem::exists(blocker + "/PlayerData.dat"));
+  EXPECT_FALSE(std::filesystem::exists(blocker + "/" + PlayerData::SAVE_FILE_NAME));
 }
 
 TEST_F(PlayerDataTest, KeysOutsideTheSlotsAreRefused) {

@@ -1,6 +1,6 @@
 #pragma once
-// The game fixture plus what the run reset, stage set-up and result save tests need: an empty
-// scene of a given name, the "Player" object, and the sky and colony resources the set-up loads.
+// The core fixture (an empty scene of a given name, the "Player" object) plus what the run reset,
+// stage set-up and result save tests need: the sky and colony resources the set-up loads.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,18 +11,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
-#include "game/player/PlayerController.h"
-#include "tests/support/GameFixture.h"
+#include "tests/game/core/CoreTestSupport.h"
 
 namespace runtest {
 
-class RunFixture : public testsupport::GameFixture {
+class RunFixture : public coretest::CoreFixture {
  protected:
   static constexpr const char* kSkyFolder = "True/Back/Skyboxes/";
   static constexpr const char* kSkyMaterial = "True/Back/Skyboxes/back";
@@ -33,27 +31,15 @@ class RunFixture : public testsupport::GameFixture {
       "Colony01_kukaku_1", "Colony01_kukaku_2", "Colony01_kukaku_3", "Colony01_kukaku_4", "Colony01_kukaku_5"};
 
   void SetUp() override {
-    testsupport::GameFixture::SetUp();
+    coretest::CoreFixture::SetUp();
     engine::RenderSettings::Reset();
   }
   void TearDown() override {
-    testsupport::GameFixture::TearDown();
+    coretest::CoreFixture::TearDown();
     engine::RenderSettings::Reset();
   }
 
   static game::PlayerData* Data() { return game::PlayerData::GetInstance(); }
-
-  // Makes an empty scene of that name the active one (our own, even where the content has one).
-  void EnterScene(const std::string& name) {
-    engine::SceneManager::RegisterScene(name, [] {});
-    world->LoadSceneNow(name);
-  }
-
-  static engine::GameObject* MakePlayer() {
-    engine::GameObject* player = engine::GameObject::Create("Player");
-    player->AddComponent<game::PlayerController>();
-    return player;
-  }
 
   // A stage set-up in the scene "play" with a new player object.
   engine::GameObject* StartStage() {

@@ -56,10 +56,6 @@ TEST(EnemyGeneratorShuffleTest, TheLastPlaceSwapsWithTheFirstInsteadOfRedrawingF
 // every wave finishes at once), and the scenery's stopper unless asked otherwise.
 class EnemyGeneratorTest : public testsupport::GameFixture {
  protected:
-  void TearDown() override {
-    EnemyGroup::Reset();
-    GameFixture::TearDown();
-  }
   EnemyGenerator* MakeGenerator(
       int stage, bool withStopper = true,
       EnemyGroup::PrefabTable prefabs = EnemyGroup::PrefabTable(EnemyGenerator::ENEMY_TYPE::MAX)) {
@@ -232,13 +228,7 @@ TEST_F(EnemyGeneratorTest, ReportsAMissingItemGenerator) {
 }
 
 // Two minutes of stage 1 in the real play scene with a finger sweeping the ships left and right.
-class StageScenarioTest : public testsupport::GameFixture {
- protected:
-  void TearDown() override {
-    EnemyGroup::Reset();
-    GameFixture::TearDown();
-  }
-};
+class StageScenarioTest : public testsupport::GameFixture {};
 
 // A finger held down from frame 10 that sweeps the ships across the lower screen every 4 s.
 std::string SweepingFinger(int frames) {

@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameManager.h"
 #include "game/core/Hit.h"
 #include "game/core/MyMath.h"
 #include "tests/game/enemies/FormationTestSupport.h"

@@ -29,7 +29,6 @@ class EnemyFixture : public testsupport::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     SetField(-8.0f, 8.0f, 14.0f, -14.0f);
-    game::EnemyParameter::Reset();
     game::EnemyParameter::BuildTables();
     game::GameManager::SetGameLevel(2);
     game::GameManager::SetGameRank(1);
@@ -40,11 +39,6 @@ class EnemyFixture : public testsupport::GameFixture {
     bullet = std::make_shared<engine::Prefab>("TestBullet",
                                               [](engine::GameObject& root) { root.AddComponent<engine::Rigidbody>(); });
   }
-  void TearDown() override {
-    game::EnemyParameter::Reset();
-    GameFixture::TearDown();
-  }
-
   static void SetField(float left, float right, float top, float bottom) {
     game::Hit::screenLeft = game::MyMath::screenLeft = left;
     game::Hit::screenRight = game::MyMath::screenRight = right;

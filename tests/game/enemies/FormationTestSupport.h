@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "game/core/GameManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/enemies/EnemyGoast.h"
@@ -50,10 +51,6 @@ class FormationFixture : public GameFixture {
       engine::DestroyImmediate(waves);
     templates = MakeTestEnemyTemplates();
     game::EnemyGroup::InitEnemyGroup(templates);
-  }
-  void TearDown() override {
-    game::EnemyGroup::Reset();
-    GameFixture::TearDown();
   }
   static int LiveEnemies() {
     int live = 0;

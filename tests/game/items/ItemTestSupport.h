@@ -47,7 +47,6 @@ class ItemFixture : public playertest::PlayerFixture {
 
   void SetUp() override {
     PlayerFixture::SetUp();
-    ItemBox::Reset();
     engine::SceneManager::RegisterScene(kItemScene, [] {
       engine::GameObject::Create("Stage")->AddComponent<playertest::StageDriver>();
       content::PlayCamera::Build();
@@ -55,10 +54,6 @@ class ItemFixture : public playertest::PlayerFixture {
       if (sStage.colony) engine::GameObject::Create(ItemGenerator::kColonyName);
       content::Items::BuildGenerator(sStage.createWait);
     });
-  }
-  void TearDown() override {
-    PlayerFixture::TearDown();
-    ItemBox::Reset();
   }
 
   // Loads the item stage and runs its first frame.

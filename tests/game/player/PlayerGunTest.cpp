@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/AttackBase.h"
 #include "game/player/ChargeRoboShot03.h"
 #include "game/player/PlayerGun01.h"
 #include "game/player/PlayerOption.h"

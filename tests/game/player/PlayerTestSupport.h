@@ -14,6 +14,7 @@
 #include "engine/render/RendererComponent.h"
 #include "game/core/GameManager.h"
 #include "game/core/Hit.h"
+#include "game/core/MyMath.h"
 #include "game/core/MySound.h"
 #include "game/player/PlayerChangeFormation.h"
 #include "game/player/PlayerController.h"
@@ -74,11 +75,6 @@ class PlayerFixture : public testsupport::GameFixture {
     });
     engine::Instantiate(sound);
   }
-  void TearDown() override {
-    game::PlayerGun::Reset();
-    testsupport::GameFixture::TearDown();
-  }
-
   static std::string ClipOf(int id) { return "Test/Sound/" + std::to_string(id); }
   int Plays(int id) const { return audio->PlayCount(ClipOf(id)); }
 

@@ -61,11 +61,6 @@ class ShotTest : public testsupport::GameFixture {
     game::Hit::screenTop = kTop;
     game::Hit::screenBottom = kBottom;
   }
-  void TearDown() override {
-    game::PlayerGun::Reset();
-    GameFixture::TearDown();
-  }
-
   // A target with a solid (non-trigger) sphere; shots are the triggers.
   engine::GameObject* MakeTarget(engine::Vector3 position, const std::string& tag = "Enemy", float radius = 0.5f) {
     engine::GameObject* target = engine::GameObject::Create("Target");

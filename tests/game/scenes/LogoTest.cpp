@@ -20,7 +20,9 @@ using Key = game::PlayerData::DATA_KEY;
 
 class LogoTest : public coretest::CoreFixture {
  protected:
-  static std::string SaveFile() { return game::PlayerData::GetInstance()->GetPath() + "PlayerData.dat"; }
+  static std::string SaveFile() {
+    return game::PlayerData::GetInstance()->GetPath() + game::PlayerData::SAVE_FILE_NAME;
+  }
 
   void StepUntilScene(const std::string& name) {
     for (int i = 0; i < 120 && engine::SceneManager::GetActiveSceneName() != name; ++i) Step();

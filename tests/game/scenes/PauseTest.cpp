@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayerData.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/Pause.h"
 #include "game/scenes/Play.h"

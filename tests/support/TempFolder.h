@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder under the system temp folder, removed with everything in it.
+namespace testsupport {
+
+// A fresh folder under the system temp folder, removed with everything in it. The path is empty
+// when no folder could be made.
 class TempFolder {
  public:
   TempFolder() {
@@ -25,3 +28,5 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+}  // namespace testsupport

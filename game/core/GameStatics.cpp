@@ -1,0 +1,63 @@
+#include "game/core/GameStatics.h"
+
+#include "game/core/Draw.h"
+#include "game/core/FPS.h"
+#include "game/core/Fade.h"
+#include "game/core/FileUtils.h"
+#include "game/core/GameManager.h"
+#include "game/core/Hit.h"
+#include "game/core/MyInput.h"
+#include "game/core/MyMath.h"
+#include "game/core/MySound.h"
+#include "game/core/PlayerData.h"
+#include "game/core/Score.h"
+#include "game/core/TextureManager.h"
+#include "game/enemies/EnemyParameter.h"
+#include "game/enemies/formations/EnemyGroup.h"
+#include "game/items/ItemBox.h"
+#include "game/online/GameCenterManagerAndroid.h"
+#include "game/player/AttackBase.h"
+#include "game/player/PlayerGun.h"
+#include "game/player/WaveLaser.h"
+#include "game/scenes/BaseScene.h"
+#include "game/scenes/Logo.h"
+#include "game/screens/AdUtilityScript.h"
+#include "game/screens/Pame_Lib.h"
+#include "game/screens/pame_equipment.h"
+#include "game/screens/pame_events.h"
+#include "game/screens/pame_interface.h"
+#include "game/screens/pame_result.h"
+
+namespace game {
+
+void ResetStatics() {
+  GameManager::Reset();
+  PlayerData::Reset();
+  Score::Reset();
+  MyMath::Reset();
+  Hit::Reset();
+  Fade::Reset();
+  MyInput::Reset();
+  Draw::Reset();
+  TextureManager::Reset();
+  FPS::Reset();
+  FileUtils::Reset();
+  BaseScene::Reset();
+  Logo::Reset();
+  MySound::Reset();
+  GameCenterManagerAndroid::Reset();
+  pame_equipment::Reset();
+  pame_interface::Reset();
+  pame_result::Reset();
+  pame_events::Reset();
+  Pame_Lib::Reset();
+  AdUtilityScript::Reset();
+  AttackBase::Reset();
+  PlayerGun::Reset();
+  EnemyParameter::Reset();
+  EnemyGroup::Reset();
+  WaveLaser::Reset();
+  ItemBox::Reset();
+}
+
+}  // namespace game
