@@ -18,8 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 2 * engine::kPi;
 
 engine::Vector3 SafeNormal(engine::Vector3 v) {
   const float len = glm::length(v);
@@ -473,15 +472,15 @@ bool Enemy::SplineCalculate(float dist, float turnAngle) {
     const float cosine = std::clamp((moveVector.x * d.x + moveVector.z * d.z) / (mvLen * dLen), -1.0f, 1.0f);
     if (std::acos(cosine) * rad2Deg <= 2.5f) return false;
   }
-  float c = d.x == 0.0f ? kPi * 0.5f : std::atan(d.z / d.x);
-  if ((d.x <= 0.0f && d.z <= 0.0f) || (d.x < 0.0f && d.z > 0.0f)) c += kPi;
+  float c = d.x == 0.0f ? engine::kPi * 0.5f : std::atan(d.z / d.x);
+  if ((d.x <= 0.0f && d.z <= 0.0f) || (d.x < 0.0f && d.z > 0.0f)) c += engine::kPi;
   if (c < 0.0f) c += kTwoPi;
   float e = moveAngle * deg2Rad;
   float diff = c - e;
   if (diff < 0.0f) diff += kTwoPi;
   if (diff != 0.0f) {
     const float turn = turnAngle * deg2Rad;
-    e += diff <= kPi ? turn : kTwoPi - turn;
+    e += diff <= engine::kPi ? turn : kTwoPi - turn;
     if (e >= kTwoPi) e -= kTwoPi;
   }
   moveAngle = std::fmod(e * rad2Deg, 360.0f);

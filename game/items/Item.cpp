@@ -77,7 +77,7 @@ void Item::PickUp(engine::GameObject& ship) {
   isUse = false;
   if (effectItemGetPrefab) {
     const engine::Vector3 at = controller ? controller->GetPosition() : refTransform->position();
-    engine::Instantiate(effectItemGetPrefab, at, engine::Quaternion(1, 0, 0, 0));
+    engine::Instantiate(effectItemGetPrefab, at, engine::kIdentityRotation);
   }
   engine::Destroy(&gameObject());
 }

@@ -40,8 +40,7 @@ void EnemyAttackShotGun::Update() {
   const float a = angle * deg2Rad;
   const engine::Vector3 direction(MyMath::t_Cos(a), 0.0f, MyMath::t_Sin(a));
   --createNum;
-  engine::GameObject* bullet =
-      engine::Instantiate(*attackPrefab, refTransform->position(), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* bullet = engine::Instantiate(*attackPrefab, refTransform->position(), engine::kIdentityRotation);
   if (!bullet) return;
   if (auto* body = bullet->GetComponent<engine::Rigidbody>()) body->velocity = direction * speed;
 }

@@ -43,7 +43,7 @@ void EnemyGroup15::Ready(int type) {
     return;
   }
   engine::GameObject* leader =
-      engine::Instantiate(enemyPrefab[static_cast<size_t>(leaderType)], appearPosition, engine::Quaternion(1, 0, 0, 0));
+      engine::Instantiate(enemyPrefab[static_cast<size_t>(leaderType)], appearPosition, engine::kIdentityRotation);
   auto* goast = leader ? leader->GetComponent<EnemyGoast>() : nullptr;
   if (!goast) {
     engine::Debug::LogWarning("EnemyGroup15: the snake leader template has no EnemyGoast; no leader");
@@ -114,7 +114,7 @@ Enemy* EnemyGroup15::CreateEnemy(int groupId) {
     return nullptr;
   }
   engine::GameObject* object =
-      engine::Instantiate(enemyPrefab[static_cast<size_t>(enemyType)], appearPosition, engine::Quaternion(1, 0, 0, 0));
+      engine::Instantiate(enemyPrefab[static_cast<size_t>(enemyType)], appearPosition, engine::kIdentityRotation);
   Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr;
   if (!enemy) {
     engine::Debug::LogWarning("EnemyGroup15: enemy template has no Enemy component");

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/player/AttackBase.h"
 #include "tests/game/player/ShotTestSupport.h"
 
 namespace {
 
+using engine::kPi;
 using game::AttackBase;
 using game::MySound;
 using shottest::ShotTest;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Which handler a test shot calls from which contact callback.
 enum class Contact { EnterPlayer, StayPlayer, EnterEnemy, StayEnemy };
