@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
@@ -46,7 +47,7 @@ class ParticleSystem : public EngineSystem {
   void Collide(ParticleEmitter& emitter);
 
   OverlapQuery query_;
-  bool warnedNoQuery_ = false;
+  LogOnce warnedNoQuery_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -56,7 +57,7 @@ class MyMath {
 
  private:
   static void BuildTable();
-  inline static bool sWarnedBadAngle = false;
+  inline static engine::LogOnce sWarnedBadAngle;
 };
 
 }  // namespace game

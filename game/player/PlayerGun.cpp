@@ -489,11 +489,7 @@ engine::GameObject* PlayerGun::CreateSub(engine::Vector3 position, bool attach) 
 engine::GameObject* PlayerGun::CreateBullet(const std::shared_ptr<engine::Prefab>& prefab, engine::Vector3 position,
                                             engine::Vector3 velocity) const {
   if (!prefab) {
-    if (!warnedNoBullet) {
-      warnedNoBullet = true;
-      engine::Debug::LogWarning("PlayerGun: gun \"" + gameObject().name +
-                                "\" has no bullet template; nothing is fired");
-    }
+    warnedNoBullet.Warning("PlayerGun: gun \"" + gameObject().name + "\" has no bullet template; nothing is fired");
     return nullptr;
   }
   engine::GameObject* bullet = engine::Instantiate(*prefab, position, engine::Rotation::LookRotation(velocity));

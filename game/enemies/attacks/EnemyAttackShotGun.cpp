@@ -1,6 +1,5 @@
 #include "game/enemies/attacks/EnemyAttackShotGun.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -27,10 +26,7 @@ void EnemyAttackShotGun::Update() {
     return;
   }
   if (!attackPrefab) {
-    if (!reportedNoPrefab_)
-      engine::Debug::LogWarning("EnemyAttackShotGun: " + gameObject().name +
-                                " has no bullet template; it fires nothing");
-    reportedNoPrefab_ = true;
+    reportedNoPrefab_.Warning("EnemyAttackShotGun: " + gameObject().name + " has no bullet template; it fires nothing");
     engine::Destroy(&gameObject());
     return;
   }
