@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ElementAt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Rotation.h"
@@ -37,8 +38,8 @@ bool Enemy::StartRoute(int moveType, const Route& enemyRoute) {
     return false;
   }
   route = enemyRoute;
-  if (targetId < 0 || targetId >= static_cast<int>(route.size())) targetId = 0;
-  SetWorldPosition(route[static_cast<size_t>(targetId)]);
+  const engine::Vector3* start = engine::ElementAt(route, targetId);
+  SetWorldPosition(start ? *start : route[0]);
   targetId = 1;
   moveVector = route.size() > 1 ? SafeNormal(route[1] - route[0]) : engine::Vector3(0.0f, 0.0f, -1.0f);
   move = moveType;
@@ -156,8 +157,9 @@ void Enemy::FaceMoveVector(bool rotate) {
 }
 
 bool Enemy::IsPassedPoint() const {
-  if (targetId < 0 || targetId >= static_cast<int>(route.size())) return false;
-  const engine::Vector3 t = route[static_cast<size_t>(targetId)];
+  const engine::Vector3* target = engine::ElementAt(route, targetId);
+  if (!target) return false;
+  const engine::Vector3 t = *target;
   const engine::Vector3 p = Position();
   return (moveVector.x < 0.0f && p.x < t.x) || (moveVector.x > 0.0f && p.x > t.x) ||
          (moveVector.z < 0.0f && p.z < t.z) || (moveVector.z > 0.0f && p.z > t.z);
