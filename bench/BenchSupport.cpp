@@ -72,7 +72,7 @@ ShotFeeder::Spawn PlayerShotsFlyingUp() {
     if (!prefab) return nullptr;
     const float x = engine::Random::Range(game::Hit::screenLeft, game::Hit::screenRight);
     const float z = engine::Random::Range(game::Hit::screenBottom, game::Hit::screenTop);
-    engine::GameObject* shot = engine::Instantiate(*prefab, {x, 0, z}, engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject* shot = engine::Instantiate(*prefab, {x, 0, z}, engine::kIdentityRotation);
     if (!shot) return nullptr;
     if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->velocity = {0, 0, kPlayerShotSpeed};
     return shot;

@@ -80,7 +80,7 @@ class EnemyKeeper : public engine::Behaviour {
  private:
   engine::GameObject* Spawn(int slot) {
     if (!prefabs_[slot]) return nullptr;
-    engine::GameObject* object = engine::Instantiate(*prefabs_[slot], Place(slot), engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject* object = engine::Instantiate(*prefabs_[slot], Place(slot), engine::kIdentityRotation);
     game::Enemy* enemy = object ? object->GetComponent<game::Enemy>() : nullptr;
     if (!enemy) {
       engine::Debug::LogError("EnemyKeeper: the template of slot " + std::to_string(slot) +
@@ -138,7 +138,7 @@ bench::ShotFeeder::Spawn EnemyBulletsComingDown() {
       const float length = std::sqrt(toPlayer.x * toPlayer.x + toPlayer.z * toPlayer.z);
       if (length > 0.01f) direction = toPlayer / length;
     }
-    engine::GameObject* shot = engine::Instantiate(*prefab, at, engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject* shot = engine::Instantiate(*prefab, at, engine::kIdentityRotation);
     if (!shot) return nullptr;
     if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->velocity = direction * speed;
     return shot;

@@ -10,6 +10,7 @@
 #include "content/ColonyMesh.h"
 #include "content/Palette.h"
 #include "content/PlayNoise.h"
+#include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Mesh.h"
 
@@ -344,7 +345,7 @@ std::shared_ptr<engine::Mesh> Skin(int district) {
       for (int s = 0; s < 16; ++s) {
         const float angle = lc - half + ColonyLayout::kLandWidth * (static_cast<float>(s) + 0.5f) / 16;
         // Standing outward from the skin.
-        const glm::mat4 out = glm::rotate(ColonyMesh::OnFloor(angle, R + 40, z), glm::pi<float>(), Vector3(0, 0, 1));
+        const glm::mat4 out = glm::rotate(ColonyMesh::OnFloor(angle, R + 40, z), engine::kPi, Vector3(0, 0, 1));
         const float arc = DegreesToArc(ColonyLayout::kLandWidth / 16) * 1.02f;
         m.AddBlock(out, {arc, 70, 120}, {0, 0, 1, 0.2f}, {0, 0, 1, 0.2f}, Shade(hull));
       }

@@ -6,6 +6,7 @@
 
 #include "content/PlayCanvas.h"
 #include "content/PlayNoise.h"
+#include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -16,7 +17,6 @@ using engine::Color;
 
 constexpr int kSize = 512;
 constexpr int kNebulaSize = 128;  // the nebula is worked out coarse and smoothed up
-constexpr float kPi = 3.14159265f;
 
 struct Theme {
   Color deep, band, nebula, dust;
@@ -84,7 +84,7 @@ std::shared_ptr<engine::Texture> SkyTextures::MakePicture(int index) {
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const float phase = (static_cast<float>(y) + tilt * static_cast<float>(x)) / kSize;
-      const float band = 0.5f + 0.5f * std::cos(2 * kPi * (phase - 0.5f));
+      const float band = 0.5f + 0.5f * std::cos(2 * engine::kPi * (phase - 0.5f));
       const float n = Sample(nebula, static_cast<float>(x) * scale, static_cast<float>(y) * scale);
       const float w = Sample(wisps, static_cast<float>(x) * scale * 2.0f, static_cast<float>(y) * scale * 2.0f);
       Color col = Mix(t.deep, t.band, Smooth(band) * 0.8f);

@@ -85,7 +85,7 @@ class Animation : public Behaviour {
     // round trip through the rotation.
     bool wroteRotation = false;
     Vector3 writtenEuler{0, 0, 0};
-    Quaternion writtenRotation{1, 0, 0, 0};
+    Quaternion writtenRotation = kIdentityRotation;
   };
   struct State {
     std::string name;

@@ -1,10 +1,7 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -24,16 +21,7 @@ const Component::Handler* Component::FindHandler(const std::string& message) con
   return it == handlers_.end() ? nullptr : &it->second;
 }
 
-std::string Component::TypeName() const {
-  int status = 0;
-  const char* mangled = typeid(*this).name();
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string out = status == 0 && demangled ? demangled : mangled;
-  std::free(demangled);
-  // Drop namespaces: "game::PlayerData" reads as "PlayerData".
-  size_t colon = out.rfind("::");
-  return colon == std::string::npos ? out : out.substr(colon + 2);
-}
+std::string Component::TypeName() const { return engine::TypeName(typeid(*this)); }
 
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/ElementAt.h"
+
 namespace engine {
 namespace {
 std::array<std::string, 32>& Names() {
@@ -19,7 +21,7 @@ std::array<std::string, 32>& Names() {
 }  // namespace
 
 void LayerMask::Define(int layer, const std::string& name) {
-  if (layer >= 0 && layer < 32) Names()[static_cast<size_t>(layer)] = name;
+  if (std::string* slot = ElementAt(Names(), layer)) *slot = name;
 }
 int LayerMask::NameToLayer(const std::string& name) {
   if (name.empty()) return -1;
@@ -28,7 +30,8 @@ int LayerMask::NameToLayer(const std::string& name) {
   return -1;
 }
 std::string LayerMask::LayerToName(int layer) {
-  return layer >= 0 && layer < 32 ? Names()[static_cast<size_t>(layer)] : std::string();
+  const std::string* slot = ElementAt(Names(), layer);
+  return slot ? *slot : std::string();
 }
 int LayerMask::GetMask(const std::string& name) {
   int l = NameToLayer(name);

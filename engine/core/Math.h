@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <numbers>
 
 namespace engine {
 
@@ -8,6 +9,11 @@ using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
 using Quaternion = glm::quat;
+
+// The one π, in the float precision that the game's angles use.
+inline constexpr float kPi = std::numbers::pi_v<float>;
+// No turn at all (w = 1): what a spawn without its own facing gets.
+inline constexpr Quaternion kIdentityRotation{1, 0, 0, 0};
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 #include <type_traits>
 
@@ -19,7 +20,10 @@ class Ref {
 
   T* Get() const { return life_ && *life_ ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  T& operator*() const {
+    assert(Get() && "dereferencing an empty Ref");
+    return *Get();
+  }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }

@@ -7,7 +7,7 @@ namespace engine {
 
 Quaternion Rotation::LookRotation(Vector3 forward, Vector3 up) {
   const float len = glm::length(forward);
-  if (!(len > 1e-6f)) return Quaternion(1, 0, 0, 0);
+  if (!(len > 1e-6f)) return kIdentityRotation;
   Vector3 f = forward / len;
   Vector3 r = glm::cross(up, f);
   if (glm::length(r) < 1e-6f) {
@@ -40,7 +40,7 @@ Quaternion Rotation::RotateTowards(Quaternion a, Quaternion b, float maxDegrees)
 
 Quaternion Rotation::AngleAxis(float degrees, Vector3 axis) {
   const float len = glm::length(axis);
-  if (!(len > 1e-6f)) return Quaternion(1, 0, 0, 0);
+  if (!(len > 1e-6f)) return kIdentityRotation;
   return glm::angleAxis(glm::radians(degrees), axis / len);
 }
 

@@ -5,12 +5,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/ElementAt.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 Transform* Transform::GetChild(int i) const {
-  return i >= 0 && i < childCount() ? children_[static_cast<size_t>(i)] : nullptr;
+  Transform* const* child = ElementAt(children_, i);
+  return child ? *child : nullptr;
 }
 
 Transform* Transform::Find(const std::string& path) const {

@@ -73,7 +73,7 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0, 0, 0};
-  Quaternion localRotation_{1, 0, 0, 0};
+  Quaternion localRotation_ = kIdentityRotation;
   Vector3 localScale_{1, 1, 1};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -41,7 +42,10 @@ World::~World() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-World& World::Get() { return *gCurrent; }
+World& World::Get() {
+  assert(gCurrent && "World::Get with no world: check World::Exists where none may be");
+  return *gCurrent;
+}
 bool World::Exists() { return gCurrent != nullptr; }
 
 std::vector<GameObject*> World::RootObjects() const {

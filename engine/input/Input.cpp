@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ElementAt.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -301,9 +302,8 @@ void Enqueue(EventKind kind, int id, bool down, float x, float y) { State().queu
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-  const auto& touches = State().touches;
-  if (index < 0 || index >= static_cast<int>(touches.size())) return Touch{};
-  return touches[index];
+  const Touch* touch = ElementAt(State().touches, index);
+  return touch ? *touch : Touch{};
 }
 
 bool Input::GetMouseButtonDown(int button) {

@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsRegistry.h"
@@ -55,9 +54,7 @@ Bounds Collider::bounds() const {
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
 
 void Collider::ReportBadSetting(const std::string& what) const {
-  if (reported_) return;
-  reported_ = true;
-  Debug::LogWarning("physics: " + TypeName() + " on \"" + name() + "\": " + what);
+  reported_.Warning("physics: " + TypeName() + " on \"" + name() + "\": " + what);
 }
 
 }  // namespace engine

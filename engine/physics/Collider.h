@@ -3,6 +3,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/physics/WorldShape.h"
 
@@ -50,7 +51,7 @@ class Collider : public Component {
   bool enabled_ = true;
   bool hooked_ = false;  // between OnEnable and OnDisable
   bool registered_ = false;
-  mutable bool reported_ = false;
+  mutable LogOnce reported_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsRegistry.h"
 
@@ -24,16 +23,10 @@ void Rigidbody::OnDisable() { SetRegistered(false); }
 void Rigidbody::OnDestroy() { SetRegistered(false); }
 
 void Rigidbody::Advance(float dt) {
-  if (useGravity && !reportedGravity_) {
-    reportedGravity_ = true;
-    Debug::LogWarning("physics: Rigidbody on \"" + name() + "\": useGravity is not simulated");
-  }
+  if (useGravity) reportedGravity_.Warning("physics: Rigidbody on \"" + name() + "\": useGravity is not simulated");
   if (isKinematic) return;
   if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y) || !std::isfinite(velocity.z)) {
-    if (!reportedVelocity_) {
-      reportedVelocity_ = true;
-      Debug::LogWarning("physics: Rigidbody on \"" + name() + "\": non-finite velocity; not moved");
-    }
+    reportedVelocity_.Warning("physics: Rigidbody on \"" + name() + "\": non-finite velocity; not moved");
     return;
   }
   Transform& t = transform();

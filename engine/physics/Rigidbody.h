@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ class Rigidbody : public Component {
  private:
   void SetRegistered(bool on);
   bool registered_ = false;
-  bool reportedGravity_ = false;
-  bool reportedVelocity_ = false;
+  LogOnce reportedGravity_;
+  LogOnce reportedVelocity_;
 };
 
 }  // namespace engine

@@ -177,7 +177,7 @@ void ParticleEmitter::Spawn(int count, const Settings& s) {
     // A fixed number of draws per particle, one per statement, so the sequence never depends on
     // the compiler's order of evaluating arguments.
     const float z = RandomRange(-1, 1);
-    const float turn = RandomRange(0, 2 * glm::pi<float>());
+    const float turn = RandomRange(0, 2 * kPi);
     const float reach = s.radius * std::cbrt(RandomRange(0, 1));
     const float ring = std::sqrt(std::max(0.0f, 1 - z * z));
     const Vector3 offset = Vector3(ring * std::cos(turn), z, ring * std::sin(turn)) * reach;

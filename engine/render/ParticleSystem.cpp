@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -70,11 +69,9 @@ void ParticleSystem::Animate() {
 
 void ParticleSystem::Collide(ParticleEmitter& start) {
   if (!query_) {
-    if (!warnedNoQuery_)
-      Debug::LogWarning("ParticleSystem: '" + start.name() +
-                        "' collides, but no overlap query was given; "
-                        "particles touch nothing");
-    warnedNoQuery_ = true;
+    warnedNoQuery_.Warning("ParticleSystem: '" + start.name() +
+                           "' collides, but no overlap query was given; "
+                           "particles touch nothing");
     return;
   }
   const Ref<ParticleEmitter> ref(&start);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ class ParticleSystem : public EngineSystem {
   void Collide(ParticleEmitter& emitter);
 
   OverlapQuery query_;
-  bool warnedNoQuery_ = false;
+  LogOnce warnedNoQuery_;
 };
 
 }  // namespace engine

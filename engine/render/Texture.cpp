@@ -69,7 +69,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
   name_ = std::move(other.name_);
   pixels_ = std::move(other.pixels_);
   version_ = other.version_ + 1;
-  warnedOutOfRange_ = false;
+  warnedOutOfRange_.Reset();
   other.width_ = other.height_ = 0;
   other.pixels_.clear();
   other.MarkDirty();
@@ -78,11 +78,8 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-    if (!warnedOutOfRange_) {
-      warnedOutOfRange_ = true;
-      Debug::LogWarning("Texture '" + name_ + "': SetPixel(" + std::to_string(x) + ", " + std::to_string(y) +
-                        ") outside " + std::to_string(width_) + "x" + std::to_string(height_) + ", ignored");
-    }
+    warnedOutOfRange_.Warning("Texture '" + name_ + "': SetPixel(" + std::to_string(x) + ", " + std::to_string(y) +
+                              ") outside " + std::to_string(width_) + "x" + std::to_string(height_) + ", ignored");
     return;
   }
   size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;

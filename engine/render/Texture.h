@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ class Texture {
   std::string name_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
-  bool warnedOutOfRange_ = false;
+  LogOnce warnedOutOfRange_;
 };
 
 }  // namespace engine

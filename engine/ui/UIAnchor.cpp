@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
@@ -56,20 +55,14 @@ Camera* UIAnchor::FindCamera() const {
 void UIAnchor::Reposition() {
   const Camera* camera = FindCamera();
   if (!camera) {
-    if (!reportedNoCamera_) {
-      reportedNoCamera_ = true;
-      Debug::LogError("UIAnchor '" + name() + "': no camera to anchor to; left in place");
-    }
+    reportedNoCamera_.Error("UIAnchor '" + name() + "': no camera to anchor to; left in place");
     return;
   }
   const Vector2 v = ViewportPoint();
   const float distance = camera->WorldToViewportPoint(transform().position()).z;
   const Vector3 p = camera->ViewportToWorldPoint(Vector3(v.x, v.y, distance));
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-    if (!reportedBadPoint_) {
-      reportedBadPoint_ = true;
-      Debug::LogError("UIAnchor '" + name() + "': offset gives no usable point; left in place");
-    }
+    reportedBadPoint_.Error("UIAnchor '" + name() + "': offset gives no usable point; left in place");
     return;
   }
   transform().setPosition(p);

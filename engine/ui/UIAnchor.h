@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -34,8 +35,8 @@ class UIAnchor : public Behaviour {
 
  private:
   Camera* FindCamera() const;
-  bool reportedNoCamera_ = false;
-  bool reportedBadPoint_ = false;
+  LogOnce reportedNoCamera_;
+  LogOnce reportedBadPoint_;
 };
 
 }  // namespace engine

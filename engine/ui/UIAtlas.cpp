@@ -13,7 +13,7 @@ UIAtlas::UIAtlas(std::string name, std::shared_ptr<Material> material)
 
 void UIAtlas::setSpriteMaterial(std::shared_ptr<Material> material) {
   material_ = std::move(material);
-  reportedNoTexture_ = false;  // a new picture deserves its own report
+  reportedNoTexture_.Reset();  // a new picture deserves its own report
 }
 
 const Texture* UIAtlas::texture() const { return material_ ? material_->mainTexture().get() : nullptr; }
@@ -49,10 +49,7 @@ std::vector<std::string> UIAtlas::GetListOfSprites() const {
 bool UIAtlas::UvRect(const Rect& pixels, Rect& uv) const {
   const Texture* t = texture();
   if (!t || t->width() <= 0 || t->height() <= 0) {
-    if (!reportedNoTexture_) {
-      reportedNoTexture_ = true;
-      Debug::LogError("UIAtlas '" + name_ + "': no texture in its material; its sprites draw nothing");
-    }
+    reportedNoTexture_.Error("UIAtlas '" + name_ + "': no texture in its material; its sprites draw nothing");
     return false;
   }
   const float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ class UIAtlas {
   std::shared_ptr<Material> material_;
   std::vector<Sprite> sprites_;
   std::unordered_map<std::string, size_t> index_;
-  mutable bool reportedNoTexture_ = false;
+  mutable LogOnce reportedNoTexture_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -15,10 +14,7 @@ Camera* UICamera::camera() const { return gameObject().GetComponent<Camera>(); }
 
 Vector3 UICamera::ScreenToWorldPoint(Vector3 screen) const {
   if (const Camera* c = camera()) return c->ScreenToWorldPoint(screen);
-  if (!reportedNoCamera_) {
-    reportedNoCamera_ = true;
-    Debug::LogError("UICamera '" + name() + "': no Camera on its object; screen points map to the origin");
-  }
+  reportedNoCamera_.Error("UICamera '" + name() + "': no Camera on its object; screen points map to the origin");
   return Vector3(0, 0, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ class UICamera : public Behaviour {
   void OnDestroy() override;
 
  private:
-  mutable bool reportedNoCamera_ = false;
+  mutable LogOnce reportedNoCamera_;
 };
 
 }  // namespace engine

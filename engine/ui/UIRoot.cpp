@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UIRegistry.h"
@@ -14,21 +13,16 @@ int UIRoot::activeHeight() const {
   const int screen = std::max(Screen::height(), 1);
   if (!automatic) {
     if (manualHeight > 0) return manualHeight;
-    if (!reported_) {
-      reported_ = true;
-      Debug::LogError("UIRoot '" + name() + "': manual height " + std::to_string(manualHeight) +
-                      " must be above 0; using the screen height");
-    }
+    reported_.Error("UIRoot '" + name() + "': manual height " + std::to_string(manualHeight) +
+                    " must be above 0; using the screen height");
     return screen;
   }
   const int lo = std::max(minimumHeight, 1);
   const int hi = std::max(maximumHeight, lo);
-  if ((minimumHeight < 1 || maximumHeight < minimumHeight) && !reported_) {
-    reported_ = true;
-    Debug::LogError("UIRoot '" + name() + "': height limits " + std::to_string(minimumHeight) + ".." +
+  if (minimumHeight < 1 || maximumHeight < minimumHeight)
+    reported_.Error("UIRoot '" + name() + "': height limits " + std::to_string(minimumHeight) + ".." +
                     std::to_string(maximumHeight) + " make no range; using " + std::to_string(lo) + ".." +
                     std::to_string(hi));
-  }
   return std::clamp(screen, lo, hi);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ class UIRoot : public Behaviour {
   void OnDestroy() override;
 
  private:
-  mutable bool reported_ = false;
+  mutable LogOnce reported_;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 void UISprite::setAtlas(std::shared_ptr<UIAtlas> atlas) {
   atlas_ = std::move(atlas);
   reportedName_.clear();
-  reportedNoAtlas_ = false;
+  reportedNoAtlas_.Reset();
   TakeSpriteSizeOnce();
 }
 
@@ -23,10 +23,7 @@ void UISprite::setSpriteName(const std::string& name) {
 
 const UIAtlas::Sprite* UISprite::GetAtlasSprite() const {
   if (!atlas_) {
-    if (!reportedNoAtlas_) {
-      reportedNoAtlas_ = true;
-      Debug::LogError("UISprite '" + name() + "': no atlas; drawing nothing");
-    }
+    reportedNoAtlas_.Error("UISprite '" + name() + "': no atlas; drawing nothing");
     return nullptr;
   }
   const UIAtlas::Sprite* s = atlas_->GetSprite(spriteName_);

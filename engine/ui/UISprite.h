@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UIAtlas.h"
 
@@ -59,7 +60,7 @@ class UISprite : public Behaviour {
   std::string spriteName_;
   bool sized_ = false;
   mutable std::string reportedName_;  // last unknown name logged, so it is logged once
-  mutable bool reportedNoAtlas_ = false;
+  mutable LogOnce reportedNoAtlas_;
 };
 
 }  // namespace engine

@@ -1,8 +1,4 @@
 #pragma once
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -11,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -64,16 +61,7 @@ class MonoSingleton : public engine::Behaviour {
   // Forgets the registered instance (tests, a new world).
   static void Reset() { m_Instance.Reset(); }
 
-  static std::string TypeName() {
-    const char* mangled = typeid(T).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = (status == 0 && demangled) ? demangled.get() : mangled;
-    // Logs show the bare class name, without its namespace.
-    const std::string::size_type colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-  }
+  static std::string TypeName() { return engine::TypeName(typeid(T)); }
 
  protected:
   inline static engine::Ref<T> m_Instance;

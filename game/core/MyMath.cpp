@@ -68,10 +68,7 @@ float MyMath::t_Cos(float x) {
   // A NaN or infinite angle would index anywhere: clamp it into the table.
   float index = std::trunc(b * 2.0f * static_cast<float>(g_SinCos_num));
   if (!(index >= 0.0f)) {
-    if (!sWarnedBadAngle) {
-      sWarnedBadAngle = true;
-      engine::Debug::LogWarning("MyMath: cosine of a bad angle (" + std::to_string(x) + "); using 0 degrees");
-    }
+    sWarnedBadAngle.Warning("MyMath: cosine of a bad angle (" + std::to_string(x) + "); using 0 degrees");
     index = 0.0f;
   }
   if (index > static_cast<float>(g_SinCos_num)) index = static_cast<float>(g_SinCos_num);
@@ -87,7 +84,7 @@ void MyMath::Reset() {
   screenLeft = screenRight = screenTop = screenBottom = 0;
   mainCamera.Reset();
   BuildTable();
-  sWarnedBadAngle = false;
+  sWarnedBadAngle.Reset();
 }
 
 }  // namespace game

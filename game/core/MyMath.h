@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -17,7 +18,7 @@ class MyMath {
   // Part of the screen height below the tap line.
   static constexpr float TAP_BOTTOM_RATIO = 0.12495f;
   // (M_PI is taken by the C library's macro.)
-  static constexpr float MY_PI = 3.1415927f;
+  static constexpr float MY_PI = engine::kPi;
   static constexpr int g_SinCos_num = 90;  // steps per quarter turn
 
   // Scene start: seeds the random generator from the clock (unless a seed was fixed) and
@@ -56,7 +57,7 @@ class MyMath {
 
  private:
   static void BuildTable();
-  inline static bool sWarnedBadAngle = false;
+  inline static engine::LogOnce sWarnedBadAngle;
 };
 
 }  // namespace game

@@ -45,7 +45,7 @@ void Enemy::Init() {
   moveSpanTime = 1.0f;
   stopVelocity = 5.0f;
   isScreenOutFunc = &Enemy::CheckScreenOut01;
-  pai = 3.1415927f;
+  pai = engine::kPi;
   screenTop = MyMath::GetScreenTopOfWorld();
   screenBottom = MyMath::GetScreenBottomOfWorld();
   screenLeft = MyMath::GetScreenLeftOfWorld();
@@ -236,7 +236,7 @@ void Enemy::AddDamage(float damage) {
 
 void Enemy::DeathUpdate() {
   Score::AddScore(SCORE_ZAKO);
-  if (explosionPrefab) engine::Instantiate(*explosionPrefab, Position(), engine::Quaternion(1, 0, 0, 0));
+  if (explosionPrefab) engine::Instantiate(*explosionPrefab, Position(), engine::kIdentityRotation);
   if (GameManager::GetGameRank() == GameManager::GAME_RANK_MAX) {
     attackNumWay = GameManager::GetGameLoop() - 1;
     CalculateToPlayer(attackParameter);
@@ -277,7 +277,7 @@ engine::GameObject* Enemy::Launch(const std::shared_ptr<engine::Prefab>& prefab,
     engine::Debug::LogWarning("Enemy: " + gameObject().name + " has no shot template");
     return nullptr;
   }
-  engine::GameObject* shot = engine::Instantiate(*prefab, position, engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* shot = engine::Instantiate(*prefab, position, engine::kIdentityRotation);
   if (!shot) return nullptr;
   if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->velocity = velocity;
   return shot;
@@ -358,8 +358,7 @@ void Enemy::CreateShotGun() {
     return;
   }
   engine::Transform* muzzle = attackParameter.refTransform ? attackParameter.refTransform : refTransform;
-  engine::GameObject* spawner =
-      engine::Instantiate(*attackPrefab[1], muzzle->position(), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* spawner = engine::Instantiate(*attackPrefab[1], muzzle->position(), engine::kIdentityRotation);
   if (!spawner) return;
   const bool single = oneGameLoopFlag && attackNumShotGun == 1;
   EnemyShotLinks::SetUpShotGun(*spawner, attackParameter.shotVelocity, attackParameter.targetAngle,
@@ -373,8 +372,7 @@ void Enemy::CreateGuideShot(const AttackParameter& param) {
     return;
   }
   engine::Transform* muzzle = param.refTransform ? param.refTransform : refTransform;
-  engine::GameObject* shot =
-      engine::Instantiate(*param.attackPrefab, muzzle->position(), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* shot = engine::Instantiate(*param.attackPrefab, muzzle->position(), engine::kIdentityRotation);
   if (!shot) return;
   engine::Vector3 dir = param.launchVector;
   const float len = glm::length(dir);

@@ -208,7 +208,7 @@ class Enemy : public EnemyParameter {
   float playerAngle = 270.0f;
   float deg2Rad = 0.017453292f;
   float rad2Deg = 57.29578f;
-  float pai = 3.1415927f;
+  float pai = engine::kPi;
   float screenTop = 0.0f;
   float screenBottom = 0.0f;
   float screenLeft = 0.0f;

@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyGenerator.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/ElementAt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -136,8 +137,8 @@ EnemyGenerator::EnemyGenerator() = default;
 EnemyGenerator::~EnemyGenerator() = default;
 
 EnemyGroup* EnemyGenerator::GetFormation(int pattern) const {
-  if (pattern < 0 || pattern >= ENEMY_PATTERN::PATTERN_MAX) return nullptr;
-  return enemies[static_cast<size_t>(pattern)].get();
+  const std::unique_ptr<EnemyGroup>* formation = engine::ElementAt(enemies, pattern);
+  return formation ? formation->get() : nullptr;
 }
 
 void EnemyGenerator::Awake() {
@@ -170,7 +171,8 @@ std::vector<int> EnemyGenerator::ShuffleOrder(const std::vector<int>& patterns) 
   std::vector<int> order;
   std::vector<bool> placed(count, false);
   auto typeOf = [](int pattern) {
-    return pattern >= 0 && pattern < ENEMY_PATTERN::PATTERN_MAX ? kEnemyTypeTable[static_cast<size_t>(pattern)] : -1;
+    const int* type = engine::ElementAt(kEnemyTypeTable, pattern);
+    return type ? *type : -1;
   };
   for (size_t i = 0; i < count; ++i) {
     // At the last place the one pattern left may share the previous type: it goes first

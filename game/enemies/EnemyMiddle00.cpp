@@ -53,7 +53,7 @@ void EnemyMiddle00::Attack() {
 void EnemyMiddle00::DeathUpdate() {
   Score::AddScore(SCORE_MIDDLE);
   GameManager::AddExperience(GameManager::EXP::MIDDLE);
-  if (explosionPrefab) engine::Instantiate(*explosionPrefab, Position(), engine::Quaternion(1, 0, 0, 0));
+  if (explosionPrefab) engine::Instantiate(*explosionPrefab, Position(), engine::kIdentityRotation);
   if (GameManager::GetGameRank() == GameManager::GAME_RANK_MAX) {
     CalculateToPlayer(attackParameter);
     CreateAttack();
@@ -68,7 +68,7 @@ void EnemyMiddle00::Attack_A() {
 void EnemyMiddle00::Attack_B() {
   if (attackState == 0) {
     if (hormingPrefab) {
-      engine::GameObject* shot = engine::Instantiate(*hormingPrefab, Position(), engine::Quaternion(1, 0, 0, 0));
+      engine::GameObject* shot = engine::Instantiate(*hormingPrefab, Position(), engine::kIdentityRotation);
       if (shot) EnemyShotLinks::SetUpGuideShot(*shot, shotVelocity, AngleVector(270.0f), PlayerTransform());
     }
     attackState = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ElementAt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Rotation.h"
@@ -18,8 +19,7 @@ namespace game {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 2 * engine::kPi;
 
 engine::Vector3 SafeNormal(engine::Vector3 v) {
   const float len = glm::length(v);
@@ -38,8 +38,8 @@ bool Enemy::StartRoute(int moveType, const Route& enemyRoute) {
     return false;
   }
   route = enemyRoute;
-  if (targetId < 0 || targetId >= static_cast<int>(route.size())) targetId = 0;
-  SetWorldPosition(route[static_cast<size_t>(targetId)]);
+  const engine::Vector3* start = engine::ElementAt(route, targetId);
+  SetWorldPosition(start ? *start : route[0]);
   targetId = 1;
   moveVector = route.size() > 1 ? SafeNormal(route[1] - route[0]) : engine::Vector3(0.0f, 0.0f, -1.0f);
   move = moveType;
@@ -157,8 +157,9 @@ void Enemy::FaceMoveVector(bool rotate) {
 }
 
 bool Enemy::IsPassedPoint() const {
-  if (targetId < 0 || targetId >= static_cast<int>(route.size())) return false;
-  const engine::Vector3 t = route[static_cast<size_t>(targetId)];
+  const engine::Vector3* target = engine::ElementAt(route, targetId);
+  if (!target) return false;
+  const engine::Vector3 t = *target;
   const engine::Vector3 p = Position();
   return (moveVector.x < 0.0f && p.x < t.x) || (moveVector.x > 0.0f && p.x > t.x) ||
          (moveVector.z < 0.0f && p.z < t.z) || (moveVector.z > 0.0f && p.z > t.z);
@@ -492,15 +493,15 @@ bool Enemy::SplineCalculate(float dist, float turnAngle) {
     const float cosine = std::clamp((moveVector.x * d.x + moveVector.z * d.z) / (mvLen * dLen), -1.0f, 1.0f);
     if (std::acos(cosine) * rad2Deg <= 2.5f) return false;
   }
-  float c = d.x == 0.0f ? kPi * 0.5f : std::atan(d.z / d.x);
-  if ((d.x <= 0.0f && d.z <= 0.0f) || (d.x < 0.0f && d.z > 0.0f)) c += kPi;
+  float c = d.x == 0.0f ? engine::kPi * 0.5f : std::atan(d.z / d.x);
+  if ((d.x <= 0.0f && d.z <= 0.0f) || (d.x < 0.0f && d.z > 0.0f)) c += engine::kPi;
   if (c < 0.0f) c += kTwoPi;
   float e = moveAngle * deg2Rad;
   float diff = c - e;
   if (diff < 0.0f) diff += kTwoPi;
   if (diff != 0.0f) {
     const float turn = turnAngle * deg2Rad;
-    e += diff <= kPi ? turn : kTwoPi - turn;
+    e += diff <= engine::kPi ? turn : kTwoPi - turn;
     if (e >= kTwoPi) e -= kTwoPi;
   }
   moveAngle = std::fmod(e * rad2Deg, 360.0f);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ElementAt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
@@ -192,9 +193,9 @@ void EnemyParameter::SetBossParameter() {
 
 float EnemyParameter::BossPartFactor(int bossType, const std::string& objectName) {
   const int slot = bossType - BOSS_TYPE_FIRST;
-  const auto& tables = BossTables();
-  if (slot < 0 || slot >= static_cast<int>(tables.size())) return 0.0f;
-  for (const PartFactor& part : tables[static_cast<size_t>(slot)]) {
+  const std::vector<PartFactor>* parts = engine::ElementAt(BossTables(), slot);
+  if (!parts) return 0.0f;
+  for (const PartFactor& part : *parts) {
     if (objectName == part.name) return part.factor;
   }
   return 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "game/enemies/attacks/EnemyAttackGuideShot.h"
 #include "game/enemies/attacks/EnemyAttackShotGun.h"
 
@@ -16,7 +17,7 @@ void EnemyShotLinks::SetUpShotGun(engine::GameObject& spawner, float velocity, f
   }
   gun->moveVelocity = velocity;
   gun->moveAngle = angle;
-  gun->deg2Rad = 3.1415927f / 180.0f;
+  gun->deg2Rad = engine::kPi / 180.0f;
   gun->createNum = createNum;
   gun->randomAngle = randomAngle;
 }

@@ -28,9 +28,8 @@ void Item::OnEnable() {
   const int layer = engine::LayerMask::NameToLayer(kLayerName);
   if (layer >= 0) {
     gameObject().layer = layer;
-  } else if (!warnedLayer) {
-    warnedLayer = true;
-    engine::Debug::LogWarning("Item: no layer \"" + std::string(kLayerName) + "\"; the item keeps its layer");
+  } else {
+    warnedLayer.Warning("Item: no layer \"" + std::string(kLayerName) + "\"; the item keeps its layer");
   }
   xVelocity = refTransform->position().x < 0 ? X_VELOCITY : -X_VELOCITY;
 }
@@ -77,7 +76,7 @@ void Item::PickUp(engine::GameObject& ship) {
   isUse = false;
   if (effectItemGetPrefab) {
     const engine::Vector3 at = controller ? controller->GetPosition() : refTransform->position();
-    engine::Instantiate(effectItemGetPrefab, at, engine::Quaternion(1, 0, 0, 0));
+    engine::Instantiate(effectItemGetPrefab, at, engine::kIdentityRotation);
   }
   engine::Destroy(&gameObject());
 }

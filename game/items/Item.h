@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 
 namespace engine {
 class Collider;
@@ -60,7 +61,7 @@ class Item : public engine::Behaviour {
   engine::Transform* refTransform = nullptr;  // own transform, lives as long as this component
   float timer = 0;
   bool released = false;
-  bool warnedLayer = false;
+  engine::LogOnce warnedLayer;
 };
 
 }  // namespace game

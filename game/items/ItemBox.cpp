@@ -35,7 +35,7 @@ void ItemBox::SetItem(const std::shared_ptr<engine::Prefab>& prefab) {
   }
   itemPrefab = prefab;
   engine::GameObject* item =
-      engine::Instantiate(*prefab, refTransform->position() + itemOffset, engine::Quaternion(1, 0, 0, 0));
+      engine::Instantiate(*prefab, refTransform->position() + itemOffset, engine::kIdentityRotation);
   Item* script = item ? item->GetComponent<Item>() : nullptr;
   if (!script) {
     // Without its behaviour it would never move or go: it would hold the boss for good.

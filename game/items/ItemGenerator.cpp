@@ -102,7 +102,7 @@ void ItemGenerator::CreateItem() {
   const int item = SelectItemType(lives, d, shipForm, controller ? controller->GetMainType() : -1);
 
   engine::GameObject* carrier =
-      engine::Instantiate(*itemBoxPrefab, engine::Vector3(x, 0, bottom), engine::Quaternion(1, 0, 0, 0));
+      engine::Instantiate(*itemBoxPrefab, engine::Vector3(x, 0, bottom), engine::kIdentityRotation);
   ItemBox* box = carrier ? carrier->GetComponent<ItemBox>() : nullptr;
   if (!box) {
     engine::Debug::LogError("ItemGenerator: carrier template \"" + itemBoxPrefab->name() + "\" has no ItemBox");

@@ -1,17 +1,12 @@
 #include "game/player/AttackBase.h"
 
-#include <numbers>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
-namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
-}  // namespace
-
 AttackBase::AttackBase() { On("MyDestroy", &AttackBase::MyDestroy); }
 
 void AttackBase::Awake() {
@@ -75,10 +70,10 @@ void AttackBase::UpdateStayEnemy(engine::Collider& other) {
 }
 
 void AttackBase::RADREV(float& angle) {
-  if (angle > kPi) {
-    angle -= 2 * kPi;
-  } else if (angle < -kPi) {
-    angle += 2 * kPi;
+  if (angle > engine::kPi) {
+    angle -= 2 * engine::kPi;
+  } else if (angle < -engine::kPi) {
+    angle += 2 * engine::kPi;
   }
 }
 
@@ -87,7 +82,7 @@ void AttackBase::InitAttackBase(PlayerController* player) { refPlayerCtrl = play
 void AttackBase::Reset() { refPlayerCtrl.Reset(); }
 
 void AttackBase::CreateHitEffect(engine::Vector3 position) const {
-  if (hitEffectPrefab) engine::Instantiate(*hitEffectPrefab, position, engine::Quaternion(1, 0, 0, 0));
+  if (hitEffectPrefab) engine::Instantiate(*hitEffectPrefab, position, engine::kIdentityRotation);
 }
 
 void AttackBase::SendDamage(engine::Collider& other, float amount) {

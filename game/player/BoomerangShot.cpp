@@ -1,18 +1,15 @@
 #include "game/player/BoomerangShot.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogOnce.h"
 
 namespace game {
 namespace {
-bool sLogged = false;
+engine::LogOnce sNotBuilt;
 }  // namespace
 
 void BoomerangShot::InitEachClass() {
-  if (!sLogged) {
-    sLogged = true;
-    engine::Debug::Log("BoomerangShot: this sub-weapon is not built yet; it fires nothing");
-  }
+  sNotBuilt.Log("BoomerangShot: this sub-weapon is not built yet; it fires nothing");
   engine::Destroy(&gameObject());
 }
 void BoomerangShot::Set(float ap, float /*angle*/) { attackPoint = ap; }

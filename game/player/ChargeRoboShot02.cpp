@@ -15,10 +15,10 @@ void ChargeRoboShot02::InitEachClass() {
   waitAttackFrame = 3;
 }
 
-void ChargeRoboShot02::StartEachClass() { transform().setRotation(engine::Quaternion(1, 0, 0, 0)); }
+void ChargeRoboShot02::StartEachClass() { transform().setRotation(engine::kIdentityRotation); }
 
 void ChargeRoboShot02::UpdateEachClass() {
-  transform().setRotation(engine::Quaternion(1, 0, 0, 0));
+  transform().setRotation(engine::kIdentityRotation);
   scale.x = std::min(scale.x * scaleSpeed, SCALE_MAX);
   transform().setLocalScale(scale);
 }

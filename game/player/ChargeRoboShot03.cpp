@@ -63,7 +63,7 @@ void ChargeRoboShot03::OnTriggerEnter(engine::Collider& other) {
     other.gameObject().SendMessage("AddDamage", engine::Value(attackPoint));
   }
   if (hitEffectPrefab) {
-    engine::Instantiate(*hitEffectPrefab, other.transform().position(), engine::Quaternion(1, 0, 0, 0));
+    engine::Instantiate(*hitEffectPrefab, other.transform().position(), engine::kIdentityRotation);
   }
   MySound::Play(MySound::SE_HIT_LAUNCHAR, MySound::CREATE_ONCE);
   engine::Destroy(&gameObject());

@@ -48,8 +48,7 @@ void PlayerChangeFormation::Set(engine::GameObject* player, const std::array<int
     const std::string path = kShipTemplateFolder + std::to_string(order[i]);
     engine::GameObject* copy = nullptr;
     if (engine::Resources::Has<engine::Prefab>(path))
-      copy = engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), position[i],
-                                 engine::Quaternion(1, 0, 0, 0));
+      copy = engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), position[i], engine::kIdentityRotation);
     else
       engine::Debug::LogError("PlayerChangeFormation: no ship template \"" + path + "\"");
     ship[i] = copy;

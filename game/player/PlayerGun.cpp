@@ -418,7 +418,7 @@ bool PlayerGun::AttackBomb() {
   if (IsRoboAnimPlaying(ROBO_ANIM::ATTACK)) return false;
   const std::shared_ptr<engine::Prefab> bomb = engine::Resources::Load<engine::Prefab>(kBombPath);
   // Without its template no bomb goes off, so none may be counted.
-  if (!bomb || !engine::Instantiate(*bomb, transform().position(), engine::Quaternion(1, 0, 0, 0))) return false;
+  if (!bomb || !engine::Instantiate(*bomb, transform().position(), engine::kIdentityRotation)) return false;
   if (engine::TrailRenderer* trail = refTrailRenderer.Get()) trail->setEnabled(true);
   if (engine::Animation* animation = refAnimation.Get()) {
     if (animation->GetClip(RoboAnimName(ROBO_ANIM::ATTACK))) animation->Play(RoboAnimName(ROBO_ANIM::ATTACK));
@@ -451,8 +451,7 @@ engine::Vector3 PlayerGun::ChargePosition() const { return ChargeTransform().pos
 
 void PlayerGun::CreateChargeEffect() {
   if (!chargeEffectPrefab || chargeEffectObject) return;
-  engine::GameObject* effect =
-      engine::Instantiate(*chargeEffectPrefab, ChargePosition(), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* effect = engine::Instantiate(*chargeEffectPrefab, ChargePosition(), engine::kIdentityRotation);
   if (!effect) return;
   if (engine::Transform* parent = transform().parent()) effect->transform().SetParent(parent, true);
   chargeEffectObject = effect;
@@ -483,7 +482,7 @@ void PlayerGun::HoldSubAttackObject(engine::GameObject* object) {
 engine::GameObject* PlayerGun::CreateSub(engine::Vector3 position, bool attach) const {
   const std::shared_ptr<engine::Prefab>& prefab = subPrefabs[subWeaponType];
   if (!prefab) return nullptr;
-  engine::GameObject* shot = engine::Instantiate(*prefab, position, engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* shot = engine::Instantiate(*prefab, position, engine::kIdentityRotation);
   if (shot && attach) shot->transform().SetParent(&transform(), true);
   return shot;
 }
@@ -491,11 +490,7 @@ engine::GameObject* PlayerGun::CreateSub(engine::Vector3 position, bool attach) 
 engine::GameObject* PlayerGun::CreateBullet(const std::shared_ptr<engine::Prefab>& prefab, engine::Vector3 position,
                                             engine::Vector3 velocity) const {
   if (!prefab) {
-    if (!warnedNoBullet) {
-      warnedNoBullet = true;
-      engine::Debug::LogWarning("PlayerGun: gun \"" + gameObject().name +
-                                "\" has no bullet template; nothing is fired");
-    }
+    warnedNoBullet.Warning("PlayerGun: gun \"" + gameObject().name + "\" has no bullet template; nothing is fired");
     return nullptr;
   }
   engine::GameObject* bullet = engine::Instantiate(*prefab, position, engine::Rotation::LookRotation(velocity));

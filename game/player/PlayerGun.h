@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -194,7 +195,7 @@ class PlayerGun : public engine::Behaviour {
   void HoldSubAttackObject(engine::GameObject* object);
 
  private:
-  mutable bool warnedNoBullet = false;
+  mutable engine::LogOnce warnedNoBullet;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/player/PlayerGun01.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "engine/core/Math.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerController.h"
 
@@ -18,7 +18,7 @@ void PlayerGun01::CreateMain(engine::Vector3 position) {
   const float facing = degrees * deg2Rad;
   const engine::Vector3 direction = glm::normalize(engine::Vector3(std::sin(facing), 0, std::cos(facing)));
   // One unit either side of the facing; both bullets fly along it.
-  for (float side : {std::numbers::pi_v<float> / 2, -std::numbers::pi_v<float> / 2}) {
+  for (float side : {engine::kPi / 2, -engine::kPi / 2}) {
     float offsetAngle = facing + side;
     AttackBase::RADREV(offsetAngle);
     const engine::Vector3 offset(std::sin(offsetAngle), 0, std::cos(offsetAngle));

@@ -83,9 +83,7 @@ void PlayerLifeController::SetRendererVisible(bool visible) {
 void PlayerLifeController::SetLayer(const char* name) {
   const int layer = engine::LayerMask::NameToLayer(name);
   if (layer < 0) {
-    if (!reportedLayer)
-      engine::Debug::LogError(std::string("PlayerLifeController: no layer \"") + name + "\"; the layer stays");
-    reportedLayer = true;
+    reportedLayer.Error(std::string("PlayerLifeController: no layer \"") + name + "\"; the layer stays");
     return;
   }
   gameObject().layer = layer;

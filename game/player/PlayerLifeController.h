@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ class PlayerLifeController : public engine::Behaviour {
 
   engine::Ref<engine::RendererComponent> refRenderer;
   bool isInvalid = false;
-  bool reportedLayer = false;
+  engine::LogOnce reportedLayer;
 };
 
 }  // namespace game

@@ -1,18 +1,16 @@
 #include "game/player/PlayerOption.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/player/PlayerGun.h"
 
 namespace game {
 
-void PlayerOption::Awake() { reportedNoGun = false; }
+void PlayerOption::Awake() { reportedNoGun.Reset(); }
 
 void PlayerOption::Update() {
   PlayerGun* gun = refGunScript.Get();
   if (!gun) {
-    if (!reportedNoGun) engine::Debug::Log("ないよ");
-    reportedNoGun = true;
+    reportedNoGun.Log("ないよ");
     return;
   }
   gun->CreateOptionVulcan(transform().position());
@@ -20,7 +18,7 @@ void PlayerOption::Update() {
 
 void PlayerOption::SetScript(PlayerGun* gun) {
   refGunScript = gun;
-  if (gun) reportedNoGun = false;
+  if (gun) reportedNoGun.Reset();
 }
 
 void PlayerOption::SetPosition(float x, float y, float z) { transform().setPosition(engine::Vector3(x, y, z)); }

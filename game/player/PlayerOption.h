@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -23,7 +24,7 @@ class PlayerOption : public engine::Behaviour {
  private:
   engine::Ref<PlayerGun> refGunScript;
   // Without a lead gun the option says so once, not every frame.
-  bool reportedNoGun = false;
+  engine::LogOnce reportedNoGun;
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ void PlayerRoboGun02::ChangeWeapon() {
 void PlayerRoboGun02::CreateCharge(engine::Vector3 /*position*/) {
   if (chargeState != 0 || chargeRestTime >= 0 || chargeAbsorbNum <= 4 || !chargePrefab) return;
   engine::Transform& body = ChargeTransform();
-  engine::GameObject* beam = engine::Instantiate(*chargePrefab, body.position(), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* beam = engine::Instantiate(*chargePrefab, body.position(), engine::kIdentityRotation);
   if (!beam) return;
   beam->transform().SetParent(&body, true);
   refRoboShotObject = beam;

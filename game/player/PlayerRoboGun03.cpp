@@ -79,7 +79,7 @@ void PlayerRoboGun03::FireMissiles() {
     if (!enemies.empty()) target = enemies[engine::Random::Range(0, static_cast<int>(enemies.size()))];
     const int angle = engine::Random::Range(0, 360);
     if (!chargePrefab) continue;
-    engine::GameObject* missile = engine::Instantiate(*chargePrefab, origin, engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject* missile = engine::Instantiate(*chargePrefab, origin, engine::kIdentityRotation);
     if (!missile) continue;
     if (auto* script = missile->GetComponent<ChargeRoboShot03>()) {
       script->Init(chargeVelocity, static_cast<float>(angle), target);

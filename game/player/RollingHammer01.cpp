@@ -1,18 +1,15 @@
 #include "game/player/RollingHammer01.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogOnce.h"
 
 namespace game {
 namespace {
-bool sLogged = false;
+engine::LogOnce sNotBuilt;
 }  // namespace
 
 void RollingHammer01::InitEachClass() {
-  if (!sLogged) {
-    sLogged = true;
-    engine::Debug::Log("RollingHammer01: this sub-weapon is not built yet; it fires nothing");
-  }
+  sNotBuilt.Log("RollingHammer01: this sub-weapon is not built yet; it fires nothing");
 }
 
 void RollingHammer01::MyDestroy() { engine::Destroy(&gameObject()); }

@@ -1,18 +1,15 @@
 #include "game/player/StanShot.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogOnce.h"
 
 namespace game {
 namespace {
-bool sLogged = false;
+engine::LogOnce sNotBuilt;
 }  // namespace
 
 void StanShot::InitEachClass() {
-  if (!sLogged) {
-    sLogged = true;
-    engine::Debug::Log("StanShot: this sub-weapon is not built yet; it fires nothing");
-  }
+  sNotBuilt.Log("StanShot: this sub-weapon is not built yet; it fires nothing");
   engine::Destroy(&gameObject());
 }
 

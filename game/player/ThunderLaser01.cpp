@@ -1,19 +1,16 @@
 #include "game/player/ThunderLaser01.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Time.h"
 
 namespace game {
 namespace {
-bool sLogged = false;
+engine::LogOnce sNotBuilt;
 }  // namespace
 
 void ThunderLaser01::InitEachClass() {
-  if (!sLogged) {
-    sLogged = true;
-    engine::Debug::Log("ThunderLaser01: this sub-weapon is not built yet; it fires nothing");
-  }
+  sNotBuilt.Log("ThunderLaser01: this sub-weapon is not built yet; it fires nothing");
 }
 
 void ThunderLaser01::MyDestroy() { engine::Destroy(&gameObject()); }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogOnce.h"
 
 namespace game {
 namespace {
-bool sLogged = false;
+engine::LogOnce sNotBuilt;
 }  // namespace
 
 void WaveLaser::Init() {
@@ -24,10 +24,7 @@ void WaveLaser::Reset() { fixedPositon.fill(engine::Vector2(0, 0)); }
 void WaveLaser::SetData(float /*angle*/, float /*changeAngle*/) {}
 
 void WaveLaser::InitEachClass() {
-  if (!sLogged) {
-    sLogged = true;
-    engine::Debug::Log("WaveLaser: this sub-weapon is not built yet; it fires nothing");
-  }
+  sNotBuilt.Log("WaveLaser: this sub-weapon is not built yet; it fires nothing");
   engine::Destroy(&gameObject());
 }
 

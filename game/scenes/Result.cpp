@@ -176,9 +176,7 @@ bool Result::FlyOff() {
     engine::GameObject* shipObject = engine::GameObject::Find("Player/" + std::to_string(ship));
     // A ship the scene lacks cannot hold the scene change back.
     if (!shipObject) {
-      if (!loggedMissingShip)
-        engine::Debug::LogWarning("Result: no ship object \"Player/" + std::to_string(ship) + "\" to fly off");
-      loggedMissingShip = true;
+      loggedMissingShip.Warning("Result: no ship object \"Player/" + std::to_string(ship) + "\" to fly off");
       continue;
     }
     const auto& children = shipObject->transform().children();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "game/core/SceneFreeze.h"
 
 namespace game {
@@ -76,7 +77,7 @@ class Result : public engine::Behaviour {
   float addSpeed = 1.0f;
   float time = 1.0f;
   int effectState = 0;
-  bool loggedMissingShip = false;
+  engine::LogOnce loggedMissingShip;
 };
 
 }  // namespace game

@@ -45,10 +45,8 @@ bool PAMEUtilScalableUIRoot::ApplyReferenceHeight() {
   const int screenW = engine::Screen::width();
   const int screenH = engine::Screen::height();
   if (screenW <= 0 || screenH <= 0) {
-    if (!reportedBadScreen_)
-      engine::Debug::LogWarning("PAMEUtilScalableUIRoot: screen size " + std::to_string(screenW) + " x " +
-                                std::to_string(screenH) + "; the UI root keeps its height");
-    reportedBadScreen_ = true;
+    reportedBadScreen_.Warning("PAMEUtilScalableUIRoot: screen size " + std::to_string(screenW) + " x " +
+                               std::to_string(screenH) + "; the UI root keeps its height");
     return false;
   }
   const float ratio = static_cast<float>(static_cast<long long>(screenH) * manualWidth) /

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIRoot.h"
 
@@ -26,7 +27,7 @@ class PAMEUtilScalableUIRoot : public engine::Behaviour {
   // The height from the reference layout's shape; false when it cannot be worked out.
   bool ApplyReferenceHeight();
   void SetManualHeight(int height);
-  bool reportedBadScreen_ = false;
+  engine::LogOnce reportedBadScreen_;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/enemies/attacks/EnemyAttackShotGun.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -27,10 +26,7 @@ void EnemyAttackShotGun::Update() {
     return;
   }
   if (!attackPrefab) {
-    if (!reportedNoPrefab_)
-      engine::Debug::LogWarning("EnemyAttackShotGun: " + gameObject().name +
-                                " has no bullet template; it fires nothing");
-    reportedNoPrefab_ = true;
+    reportedNoPrefab_.Warning("EnemyAttackShotGun: " + gameObject().name + " has no bullet template; it fires nothing");
     engine::Destroy(&gameObject());
     return;
   }
@@ -40,8 +36,7 @@ void EnemyAttackShotGun::Update() {
   const float a = angle * deg2Rad;
   const engine::Vector3 direction(MyMath::t_Cos(a), 0.0f, MyMath::t_Sin(a));
   --createNum;
-  engine::GameObject* bullet =
-      engine::Instantiate(*attackPrefab, refTransform->position(), engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* bullet = engine::Instantiate(*attackPrefab, refTransform->position(), engine::kIdentityRotation);
   if (!bullet) return;
   if (auto* body = bullet->GetComponent<engine::Rigidbody>()) body->velocity = direction * speed;
 }

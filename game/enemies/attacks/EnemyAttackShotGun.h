@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 
 namespace engine {
 class Prefab;
@@ -34,7 +35,7 @@ class EnemyAttackShotGun : public engine::Behaviour {
   float randomAngle = RANDOM_ANLGE;
 
  private:
-  bool reportedNoPrefab_ = false;
+  engine::LogOnce reportedNoPrefab_;
 };
 
 }  // namespace game

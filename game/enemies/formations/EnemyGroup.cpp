@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ElementAt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -156,13 +157,13 @@ bool EnemyGroup::Update() {
 Enemy* EnemyGroup::CreateEnemy(int /*groupId*/) { return nullptr; }
 
 Enemy* EnemyGroup::Instantiate() {
-  if (enemyType < 0 || enemyType >= static_cast<int>(enemyPrefab.size()) ||
-      !enemyPrefab[static_cast<size_t>(enemyType)]) {
+  const std::shared_ptr<engine::Prefab>* prefab = engine::ElementAt(enemyPrefab, enemyType);
+  if (!prefab || !*prefab) {
     engine::Debug::LogWarning("EnemyGroup: no enemy template of type " + std::to_string(enemyType) +
                               "; nothing spawned");
     return nullptr;
   }
-  engine::GameObject* object = engine::Instantiate(enemyPrefab[static_cast<size_t>(enemyType)]);
+  engine::GameObject* object = engine::Instantiate(*prefab);
   Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr;
   if (!enemy) {
     engine::Debug::LogWarning("EnemyGroup: enemy template of type " + std::to_string(enemyType) +
@@ -175,13 +176,13 @@ Enemy* EnemyGroup::Instantiate() {
 
 void EnemyGroup::Register(Enemy* enemy) {
   if (!enemy) return;
-  auto& table = GameManager::GetEnemyObjectArray();
-  if (allNum < 0 || allNum >= static_cast<int>(table.size())) {
+  engine::Ref<engine::GameObject>* slot = engine::ElementAt(GameManager::GetEnemyObjectArray(), allNum);
+  if (!slot) {
     engine::Debug::LogWarning("EnemyGroup: live-enemy slot " + std::to_string(allNum) +
                               " out of range; enemy not registered");
     return;
   }
-  table[static_cast<size_t>(allNum)] = &enemy->gameObject();
+  *slot = &enemy->gameObject();
 }
 
 Enemy* EnemyGroup::CreateEnemyLinear(int moveType, const Route& enemyRoute, int attackJudge) {

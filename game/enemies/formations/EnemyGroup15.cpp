@@ -1,6 +1,7 @@
 #include "game/enemies/formations/EnemyGroup15.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/ElementAt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -38,12 +39,12 @@ void EnemyGroup15::Ready(int type) {
   if (engine::GameObject* old = refGoastObject.Get()) engine::Destroy(old);
   refGoastObject.Reset();
   const int leaderType = EnemyGenerator::ENEMY_TYPE::TYPE_GOAST_J;
-  if (leaderType >= static_cast<int>(enemyPrefab.size()) || !enemyPrefab[static_cast<size_t>(leaderType)]) {
+  const std::shared_ptr<engine::Prefab>* leaderPrefab = engine::ElementAt(enemyPrefab, leaderType);
+  if (!leaderPrefab || !*leaderPrefab) {
     engine::Debug::LogWarning("EnemyGroup15: no snake leader template; the members stay at the entry point");
     return;
   }
-  engine::GameObject* leader =
-      engine::Instantiate(enemyPrefab[static_cast<size_t>(leaderType)], appearPosition, engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* leader = engine::Instantiate(*leaderPrefab, appearPosition, engine::kIdentityRotation);
   auto* goast = leader ? leader->GetComponent<EnemyGoast>() : nullptr;
   if (!goast) {
     engine::Debug::LogWarning("EnemyGroup15: the snake leader template has no EnemyGoast; no leader");
@@ -107,14 +108,13 @@ bool EnemyGroup15::Update() {
 Enemy* EnemyGroup15::CreateEnemy(int groupId) {
   const size_t g = static_cast<size_t>(groupId);
   const size_t slot = static_cast<size_t>(createNumbers[g]);
-  if (enemyType < 0 || enemyType >= static_cast<int>(enemyPrefab.size()) ||
-      !enemyPrefab[static_cast<size_t>(enemyType)]) {
+  const std::shared_ptr<engine::Prefab>* prefab = engine::ElementAt(enemyPrefab, enemyType);
+  if (!prefab || !*prefab) {
     engine::Debug::LogWarning("EnemyGroup15: no enemy template of type " + std::to_string(enemyType) +
                               "; nothing spawned");
     return nullptr;
   }
-  engine::GameObject* object =
-      engine::Instantiate(enemyPrefab[static_cast<size_t>(enemyType)], appearPosition, engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* object = engine::Instantiate(*prefab, appearPosition, engine::kIdentityRotation);
   Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr;
   if (!enemy) {
     engine::Debug::LogWarning("EnemyGroup15: enemy template has no Enemy component");

@@ -89,7 +89,7 @@ TEST(MeshBuilderTest, TheSphereIsClosedAndSmoothWithItsNormalsPointingOut) {
   EXPECT_EQ(sphere->triangles().size() / 3, 120u);  // 12 x 6 quads less the 24 halves at the poles
   const float volume = SignedVolume(*sphere);
   EXPECT_GT(volume, 3.0f);
-  EXPECT_LT(volume, 4.0f / 3.0f * 3.14159265f);  // inscribed in the round sphere
+  EXPECT_LT(volume, 4.0f / 3.0f * engine::kPi);  // inscribed in the round sphere
   ExpectWindingMatchesNormals(*sphere);
   for (size_t i = 0; i < sphere->vertices().size(); ++i)
     EXPECT_NEAR(glm::dot(sphere->normals()[i], sphere->vertices()[i]), 1.0f, 1e-4);

@@ -50,7 +50,7 @@ class EnemyShotsTest : public testsupport::GameFixture {
 
   static GameObject* Spawn(const char* path, Vector3 position = {0, 0, 0}, Vector3 velocity = {0, 0, 0}) {
     GameObject* shot =
-        engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), position, engine::Quaternion(1, 0, 0, 0));
+        engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), position, engine::kIdentityRotation);
     if (shot)
       if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->velocity = velocity;
     return shot;

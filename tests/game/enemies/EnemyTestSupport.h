@@ -56,7 +56,7 @@ class EnemyFixture : public testsupport::GameFixture {
       if (setup) setup(*e);
     });
     prefabs.push_back(prefab);
-    engine::GameObject* g = engine::Instantiate(*prefab, at, engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject* g = engine::Instantiate(*prefab, at, engine::kIdentityRotation);
     T* enemy = g->template GetComponent<T>();
     enemy->IsEnemyAttack = [] { return true; };
     return enemy;

@@ -123,7 +123,7 @@ TEST_F(ItemTest, ACarriedItemCannotBeTakenOnTheWayUp) {
   const engine::Vector3 ship = controller->GetPosition();
   auto boxPrefab = engine::Resources::Load<engine::Prefab>(content::Items::kItemBoxPath);
   engine::GameObject* object =
-      engine::Instantiate(boxPrefab, ship - engine::Vector3(0, 0, 3), engine::Quaternion(1, 0, 0, 0));
+      engine::Instantiate(boxPrefab, ship - engine::Vector3(0, 0, 3), engine::kIdentityRotation);
   engine::Ref<ItemBox> carrier = object->GetComponent<ItemBox>();
   carrier->SetItem(engine::Resources::Load<engine::Prefab>(content::Items::kItemPaths[ITEM_TYPE::LIFE00]));
   engine::Ref<engine::GameObject> item = carrier->GetItemObject();

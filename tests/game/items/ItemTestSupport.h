@@ -104,7 +104,7 @@ class ItemFixture : public playertest::PlayerFixture {
   // An item from its template at a point, let go at once (as its carrier does at the top).
   static Item* ReleasedItem(int type, engine::Vector3 at) {
     auto prefab = engine::Resources::Load<engine::Prefab>(content::Items::kItemPaths[type]);
-    engine::GameObject* object = engine::Instantiate(prefab, at, engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject* object = engine::Instantiate(prefab, at, engine::kIdentityRotation);
     Item* item = object->GetComponent<Item>();
     item->setEnabled(true);
     return item;

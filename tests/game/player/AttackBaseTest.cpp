@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/player/AttackBase.h"
@@ -12,11 +12,10 @@
 
 namespace {
 
+using engine::kPi;
 using game::AttackBase;
 using game::MySound;
 using shottest::ShotTest;
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Which handler a test shot calls from which contact callback.
 enum class Contact { EnterPlayer, StayPlayer, EnterEnemy, StayEnemy };

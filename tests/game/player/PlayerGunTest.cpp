@@ -28,7 +28,7 @@ using shottest::GunTest;
 using testsupport::NewObjects;
 
 // Angle in degrees from +X towards +Z of a velocity.
-float AngleOf(engine::Vector3 v) { return std::atan2(v.z, v.x) * 180.0f / 3.14159265f; }
+float AngleOf(engine::Vector3 v) { return std::atan2(v.z, v.x) * 180.0f / engine::kPi; }
 engine::Vector3 VelocityOf(engine::GameObject* g) { return g->GetComponent<engine::Rigidbody>()->velocity; }
 
 // A sub-weapon shot that stays where it was made, so the test can look at it.
@@ -433,7 +433,7 @@ TEST_F(PlayerGunTest, RobotOneFansFiveBulletsAndLetsThemGo) {
     const float angle = AngleOf(b.velocity);
     angles.push_back(angle);
     EXPECT_NEAR(glm::length(b.velocity), 1.0f, 1e-5f);
-    EXPECT_NEAR(b.forward.z, std::sin(angle * 3.14159265f / 180.0f), 1e-4f) << "faces its way";
+    EXPECT_NEAR(b.forward.z, std::sin(angle * engine::kPi / 180.0f), 1e-4f) << "faces its way";
   }
   std::sort(angles.begin(), angles.end());
   const std::vector<float> fan = {70, 80, 90, 100, 110};

@@ -76,7 +76,7 @@ class ShotTest : public testsupport::GameFixture {
   // A template instance at a point with a velocity (when it has a rigid body).
   engine::GameObject* Spawn(const std::string& path, engine::Vector3 position, engine::Vector3 velocity = {0, 0, 0}) {
     engine::GameObject* shot =
-        engine::Instantiate(*engine::Resources::Load<engine::Prefab>(path), position, engine::Quaternion(1, 0, 0, 0));
+        engine::Instantiate(*engine::Resources::Load<engine::Prefab>(path), position, engine::kIdentityRotation);
     if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->velocity = velocity;
     return shot;
   }
