@@ -248,12 +248,19 @@ TEST_F(GameManagerTest, StagesOutsideTheRangeStartTheNextLoop) {
 }
 
 TEST_F(GameManagerTest, TotalScoreAddsTheShieldBonusOfTheDifficulty) {
-  GameManager::SetGameLevel(Level::HARD);
+  struct Case {
+    int level;
+    int bonusPerShield;
+  };
+  const Case cases[] = {
+      {Level::VERY_EASY, 30}, {Level::EASY, 50}, {Level::NORMAL, 100}, {Level::HARD, 150}, {Level::VERY_HARD, 200},
+  };
   SetLives(5, 3, 0);
   Score::SetScore(1000);
-  EXPECT_EQ(GameManager::GetTotalScore(), 1000 + 8 * 150);
-  GameManager::SetGameLevel(Level::VERY_EASY);
-  EXPECT_EQ(GameManager::GetTotalScore(), 1000 + 8 * 30);
+  for (const Case& c : cases) {
+    GameManager::SetGameLevel(c.level);
+    EXPECT_EQ(GameManager::GetTotalScore(), 1000 + 8 * c.bonusPerShield) << "level " << c.level;
+  }
 }
 
 TEST_F(GameManagerTest, ContinueCostsExperienceAndClearsTheScore) {
