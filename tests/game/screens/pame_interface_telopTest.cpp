@@ -141,7 +141,7 @@ TEST_F(HudCaptionTest, WarningLettersSlideInHoldAndLeaveByFrameTime) {
   Frame(15);
   EXPECT_LT(letterX(0), base[0] + 512);
   EXPECT_LT(letterX(1), base[1] + 512);
-  EXPECT_FLOAT_EQ(letterX(3), base[3] + 512);
+  EXPECT_FLOAT_EQ(letterX(2), base[2] + 512);
 
   // Two seconds in, hold two more, then leave: 121, 121 and 61 frames at 60 a second.
   Frame(121 - 16);
@@ -156,6 +156,28 @@ TEST_F(HudCaptionTest, WarningLettersSlideInHoldAndLeaveByFrameTime) {
   Frame(31);
   EXPECT_FALSE(HUD::is_telop());
   EXPECT_FALSE(Active("telop_warning_spr0"));
+}
+
+TEST_F(HudCaptionTest, EachWarningLetterSetsOffATenthOfASecondAfterThePrevious) {
+  // Letter i slides from the update at (i + 1) tenths of a second, the 6i + 7th, and is drawn
+  // there one update later. Counted half-way between two starts, letters 0..i have moved.
+  const float base[7] = {-150, -100, -50, 0, 40, 80, 130};
+  auto moved = [&base] {
+    int count = 0;
+    for (int i = 0; i < 7; ++i) {
+      const auto* letter = GameObject::FindIncludingInactive("telop_warning_spr" + std::to_string(i));
+      count += letter->transform().localPosition().x < base[i] + 512 ? 1 : 0;
+    }
+    return count;
+  };
+  HUD::set_telop(TELOP::WARNING);
+  int frames = 0;
+  for (int letters = 1; letters <= 7; ++letters) {
+    const int frame = 6 * letters + 5;
+    Frame(frame - frames);
+    frames = frame;
+    EXPECT_EQ(moved(), letters) << "after " << frames << " frames";
+  }
 }
 
 TEST_F(HudCaptionTest, ANewCaptionReplacesARunningOne) {
