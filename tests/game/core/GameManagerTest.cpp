@@ -476,8 +476,9 @@ TEST_F(GameManagerTest, SetEventMakesTheMissionOfTheMenuIndex) {
     SCOPED_TRACE(c.index);
     GameManager::DebugSetStageNumber(6);
     GameManager::SetEvent(c.index);
-    ASSERT_NE(GameManager::GetEventClass(), nullptr);
-    EXPECT_EQ(typeid(*GameManager::GetEventClass()), c.type);
+    const game::EventBase* mission = GameManager::GetEventClass();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(typeid(*mission), c.type);
     EXPECT_EQ(GameManager::GetStageNumber(), 1);
   }
   EXPECT_EQ(&GameManager::GetEventEnemyTable(), &GameManager::GetEventClass()->GetEventEnemyTable())
