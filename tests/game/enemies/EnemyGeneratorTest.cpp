@@ -22,9 +22,9 @@ std::vector<int> Range(int from, int to) {
   return out;
 }
 
-// Every pattern once; neighbours differ in type at both ends too. The last-place swap cannot join
-// two of a type there: no type comes more than twice in a stage's patterns, and the two of the
-// last pattern's type end up first and last but one.
+// Every pattern once; neighbours differ in type, at both ends too. The last-place swap cannot join
+// two of a type there: no type comes more than twice in a stage's patterns, and the swap puts the
+// two of the last pattern's type in the first and the last but one places.
 void ExpectConstrainedOrder(const std::vector<int>& order, const std::vector<int>& patterns, uint64_t seed) {
   std::vector<int> sorted = order;
   std::sort(sorted.begin(), sorted.end());
@@ -157,7 +157,7 @@ TEST_F(EnemyGeneratorTest, TheSecondMidBossComesZeroToFourWavesAfterTheFirst) {
   std::set<int> gaps;
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     engine::Random::InitState(seed);
-    auto* generator = MakeGenerator(1, seed == 1);
+    auto* generator = MakeGenerator(1, seed == 1);  // one stopper for all: the waves never reach the boss
     int waves = 0;
     while (!isMiddle(NextReady(generator)) && waves < 10) ++waves;
     EXPECT_EQ(waves, 5) << "seed " << seed << ": the first mid-boss replaces the sixth wave";
