@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/Layers.h"
@@ -35,15 +36,36 @@ TEST_F(LayersTest, TheMatrixKeepsEachSideToItsTargets) {
       {"EnemyAttack", "Water", false},  // ... unless invulnerable
       {"EnemyAttack", "Enemy", false},
       {"EnemyAttack", "EnemyAttack", false},
+      {"EnemyAttack", "Item", false},  // items fly through the enemies' fire
       {"Enemy", "Player", true},
       {"Enemy", "Water", false},
+      {"Enemy", "Enemy", false},
+      {"Player", "Player", false},  // the ships of a formation overlap
       {"Item", "Player", true},
       {"Item", "Water", true},  // an item is taken by any ship
-      {"GUI", "Player", false},
-      {"GUI", "PlayerAttack", false},
+      {"Item", "Enemy", false},
+      {"Item", "Item", false},
+      // The HUD's tap boxes touch nothing in the play field.
       {"GUI", "Default", false},
+      {"GUI", "Water", false},
+      {"GUI", "Player", false},
+      {"GUI", "Item", false},
+      {"GUI", "Enemy", false},
+      {"GUI", "GUI", false},
+      {"GUI", "EnemyAttack", false},
+      {"GUI", "PlayerAttack", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Meet(c.a, c.b), c.meet) << c.a << " x " << c.b;
+  int ignoredInTable = 0;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Meet(c.a, c.b), c.meet) << c.a << " x " << c.b;
+    ignoredInTable += c.meet ? 0 : 1;
+  }
+  // The table names every pair that is kept apart: no other pair of the game's layers is.
+  const char* const layers[] = {"Default", "Water", "Player", "Item", "Enemy", "GUI", "EnemyAttack", "PlayerAttack"};
+  int ignored = 0;
+  for (size_t i = 0; i < std::size(layers); ++i)
+    for (size_t j = i; j < std::size(layers); ++j) ignored += Meet(layers[i], layers[j]) ? 0 : 1;
+  EXPECT_EQ(ignored, ignoredInTable);
 }
 
 }  // namespace

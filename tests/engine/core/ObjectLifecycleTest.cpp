@@ -77,6 +77,7 @@ TEST_F(Lifecycle, DestroyIsCarriedOutAtTheEndOfTheUpdatePhases) {
   world.Step();
   EXPECT_FALSE(refParent);
   EXPECT_FALSE(refChild);
+  EXPECT_TRUE(refParent == nullptr) << "an emptied handle compares equal to null";
   // Updates of the frame still ran, then OnDisable for all, then OnDestroy, then no GUI.
   EXPECT_EQ(journal, (std::vector<std::string>{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate", "p:OnDisable",
                                                "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));

@@ -144,6 +144,17 @@ TEST_F(TriggerEvents, DestroyedPartnerIsAnnouncedByExitWhenItIsRemoved) {
   EXPECT_EQ(physics->ContactCount(), 0u);
 }
 
+TEST_F(TriggerEvents, ShotAndEnemyDestroyedInTheSameFrameHearNoExitFromEachOther) {
+  auto* shot = Sphere("shot", {0, 0, 0}, 0.5f);
+  auto* enemy = Sphere("enemy", {0.5f, 0, 0}, 1, false);
+  // The shot goes at its hit and the enemy dies of it, both removed at the end of the frame.
+  probes[0]->onEnter = [shot](Collider&) { Destroy(&shot->gameObject()); };
+  probes[1]->onEnter = [enemy](Collider&) { Destroy(&enemy->gameObject()); };
+  Step();
+  EXPECT_EQ(Take(), (Journal{"shot:Enter enemy", "enemy:Enter shot", "shot:Stay enemy", "enemy:Stay shot"}));
+  EXPECT_EQ(physics->ContactCount(), 0u);
+}
+
 TEST_F(TriggerEvents, DestroyingTheOtherSideInsideACallbackIsSafe) {
   Sphere("shot", {0, 0, 0}, 0.5f);
   Sphere("enemy", {0.5f, 0, 0}, 1, false);

@@ -104,6 +104,7 @@ TEST(BinaryStreamTest, ShortDataThrowsEndOfStream) {
       {"empty string", "", true},
       {"prefix cut after a continuation byte", Bytes({0x80}), true},
       {"text shorter than its prefix", Bytes({0x05, 'a', 'b'}), true},
+      {"text one byte shorter than its prefix", Bytes({0x03, 'a', 'b'}), true},
       {"200-byte prefix with one byte", Bytes({0xC8, 0x01, 'a'}), true},
   };
   for (const Case& c : cases) {

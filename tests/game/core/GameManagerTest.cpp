@@ -248,12 +248,19 @@ TEST_F(GameManagerTest, StagesOutsideTheRangeStartTheNextLoop) {
 }
 
 TEST_F(GameManagerTest, TotalScoreAddsTheShieldBonusOfTheDifficulty) {
-  GameManager::SetGameLevel(Level::HARD);
+  struct Case {
+    int level;
+    int bonusPerShield;
+  };
+  const Case cases[] = {
+      {Level::VERY_EASY, 30}, {Level::EASY, 50}, {Level::NORMAL, 100}, {Level::HARD, 150}, {Level::VERY_HARD, 200},
+  };
   SetLives(5, 3, 0);
   Score::SetScore(1000);
-  EXPECT_EQ(GameManager::GetTotalScore(), 1000 + 8 * 150);
-  GameManager::SetGameLevel(Level::VERY_EASY);
-  EXPECT_EQ(GameManager::GetTotalScore(), 1000 + 8 * 30);
+  for (const Case& c : cases) {
+    GameManager::SetGameLevel(c.level);
+    EXPECT_EQ(GameManager::GetTotalScore(), 1000 + 8 * c.bonusPerShield) << "level " << c.level;
+  }
 }
 
 TEST_F(GameManagerTest, ContinueCostsExperienceAndClearsTheScore) {
@@ -469,8 +476,9 @@ TEST_F(GameManagerTest, SetEventMakesTheMissionOfTheMenuIndex) {
     SCOPED_TRACE(c.index);
     GameManager::DebugSetStageNumber(6);
     GameManager::SetEvent(c.index);
-    ASSERT_NE(GameManager::GetEventClass(), nullptr);
-    EXPECT_EQ(typeid(*GameManager::GetEventClass()), c.type);
+    const game::EventBase* mission = GameManager::GetEventClass();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(typeid(*mission), c.type);
     EXPECT_EQ(GameManager::GetStageNumber(), 1);
   }
   EXPECT_EQ(&GameManager::GetEventEnemyTable(), &GameManager::GetEventClass()->GetEventEnemyTable())

@@ -22,13 +22,14 @@ std::vector<int> Range(int from, int to) {
   return out;
 }
 
-// Every pattern once; neighbours differ in type (the pairs at both ends are left out: the
-// last-place swap may join same-type patterns there).
+// Every pattern once; neighbours differ in type, at both ends too. The last-place swap cannot join
+// two of a type there: no type comes more than twice in a stage's patterns, and the swap puts the
+// two of the last pattern's type in the first and the last but one places.
 void ExpectConstrainedOrder(const std::vector<int>& order, const std::vector<int>& patterns, uint64_t seed) {
   std::vector<int> sorted = order;
   std::sort(sorted.begin(), sorted.end());
   ASSERT_EQ(sorted, patterns) << "seed " << seed;
-  for (size_t i = 2; i + 1 < order.size(); ++i)
+  for (size_t i = 1; i < order.size(); ++i)
     EXPECT_NE(TypeOf(order[i]), TypeOf(order[i - 1])) << "seed " << seed << " place " << i;
 }
 
@@ -145,6 +146,24 @@ TEST_F(EnemyGeneratorTest, TheFirstMidBossReplacesTheSixthWaveWhichComesAgainLat
 
   const int next = NextReady(generator);
   EXPECT_TRUE(next == table[5][1] || next == middles[1][1]) << next;
+}
+
+TEST_F(EnemyGeneratorTest, TheSecondMidBossComesZeroToFourWavesAfterTheFirst) {
+  auto isMiddle = [](int pattern) { return pattern >= 17 && pattern <= 21; };
+  std::set<int> gaps;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    engine::Random::InitState(seed);
+    auto* generator = MakeGenerator(1, seed == 1);  // one stopper for all: the waves never reach the boss
+    int waves = 0;
+    while (!isMiddle(NextReady(generator)) && waves < 10) ++waves;
+    EXPECT_EQ(waves, 5) << "seed " << seed << ": the first mid-boss replaces the sixth wave";
+    int gap = 0;
+    while (!isMiddle(NextReady(generator)) && gap < 10) ++gap;
+    EXPECT_LE(gap, 4) << "seed " << seed;
+    gaps.insert(gap);
+    engine::DestroyImmediate(&generator->gameObject());
+  }
+  EXPECT_EQ(gaps, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(EnemyGeneratorTest, WavesCycleWhileTheStopperExistsAndTheBossFollowsItsRemoval) {

@@ -1,4 +1,5 @@
 #include "game/core/Score.h"
+#include "game/enemies/EnemyGenerator.h"
 #include "tests/game/enemies/EnemyTestSupport.h"
 
 namespace {
@@ -20,6 +21,30 @@ class EnemyMiddleTest : public EnemyFixture {
     return m;
   }
 };
+
+TEST_F(EnemyMiddleTest, EachMidBossTemplateOfTheContentIsNamedForItsOwnAttack) {
+  using Type = game::EnemyGenerator::ENEMY_TYPE;
+  const struct {
+    int type;
+    EnemyMiddle00::MiddleAttack attack;
+  } cases[] = {
+      {Type::MIDDLE_A, &EnemyMiddle00::Attack_A},
+      {Type::MIDDLE_C, &EnemyMiddle00::Attack_B},
+      {Type::MIDDLE_E, &EnemyMiddle00::Attack_C},
+  };
+  for (const auto& c : cases) {
+    const std::string path = game::EnemyGenerator::EnemyTemplatePath(c.type);
+    SCOPED_TRACE(path);
+    engine::GameObject* object =
+        engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), {0, 0, 5}, engine::Quaternion(1, 0, 0, 0));
+    ASSERT_NE(object, nullptr);
+    auto* middle = object->GetComponent<EnemyMiddle00>();
+    ASSERT_NE(middle, nullptr);
+    middle->SetRoute(game::Enemy::MOVE_PATTERN::LINEAR, {{0, 0, 5}, {0, 0, 6}}, 0);
+    Step();  // EachStart picks the attack by the object's name
+    EXPECT_TRUE(middle->middleAttack == c.attack) << object->name;
+  }
+}
 
 TEST_F(EnemyMiddleTest, AttackCCyclesDownThenSidesThenDown) {
   GameManager::SetGameLevel(0);

@@ -171,6 +171,22 @@ TEST_F(EnemyMoveTest, CircleFlyClockwiseAroundTheCentreThenLeaves) {
   EXPECT_NEAR(maxX, 4.0f, 0.2f);
 }
 
+TEST_F(EnemyMoveTest, SineSwingsRightAndBackToItsStartingXEachPeriod) {
+  // The angle grows 5 degrees a frame: one period is 72 frames, after a first frame along the route.
+  Enemy* e = Mover([](Enemy& en) { en.moveVelocity = 10.0f; });
+  e->SetRoute(P::SIN, {{2, 0, 10}, {2, 0, 0}}, Enemy::ATTACK_JUDGE::TIMER);
+  Step();
+  const engine::Vector3 start = Pos(e);
+  EXPECT_FLOAT_EQ(start.x, 2.0f);
+  Step(36);
+  // Half a period: 10 x 0.75 / 60 x (sin 0 + sin 5 + ... + sin 175 = 22.904) to the right.
+  EXPECT_NEAR(Pos(e).x - start.x, 2.863f, 0.005f);
+  Step(36);
+  EXPECT_NEAR(Pos(e).x, start.x, 1e-3f);
+  // Down the screen at a quarter of its speed all along: 72 frames of 10 / 4 / 60.
+  EXPECT_NEAR(start.z - Pos(e).z, 3.0f, 1e-3f);
+}
+
 TEST_F(EnemyMoveTest, PatternOutOfRangeKeepsTheMoveFunction) {
   Enemy* e = Mover();
   e->SetMoveFunction(P::SPLINE);

@@ -269,7 +269,7 @@ TEST_F(EnemyShotsTest, LaserGoesAfterItsTimeAndAtOnceWithNoTime) {
   EXPECT_FALSE(timed);
 }
 
-TEST_F(EnemyShotsTest, SpreadSpawnerFiresOneBulletAFrameAtTheGivenAngle) {
+TEST_F(EnemyShotsTest, SpreadSpawnerFiresOneBulletAFrameEachAtTheGivenSpeedAndAngle) {
   struct Case {
     int count;
     float spread;
@@ -285,8 +285,11 @@ TEST_F(EnemyShotsTest, SpreadSpawnerFiresOneBulletAFrameAtTheGivenAngle) {
     }
     Step(1);
     EXPECT_FALSE(spawner);
-    for (GameObject* g : engine::World::Get().Objects()) {
-      if (g->name != "EnemyAttackShotGun2(Clone)" || g->IsDestroyRequested()) continue;
+    std::vector<GameObject*> bullets;
+    for (GameObject* g : engine::World::Get().Objects())
+      if (g->name == "EnemyAttackShotGun2(Clone)" && !g->IsDestroyRequested()) bullets.push_back(g);
+    EXPECT_EQ(bullets.size(), static_cast<size_t>(c.count));
+    for (GameObject* g : bullets) {
       const Vector3 v = g->GetComponent<engine::Rigidbody>()->velocity;
       const float speed = glm::length(v);
       EXPECT_GE(speed, 9.5f - 1e-3f);
@@ -297,9 +300,8 @@ TEST_F(EnemyShotsTest, SpreadSpawnerFiresOneBulletAFrameAtTheGivenAngle) {
       } else {
         EXPECT_LE(std::fabs(angle + 90.0f), 30.0f + 1.0f);
       }
-      engine::DestroyImmediate(g);
-      break;  // the list changed; the rest go with the next case's count
     }
+    for (GameObject* g : bullets) engine::DestroyImmediate(g);
   }
 }
 

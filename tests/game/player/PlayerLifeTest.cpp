@@ -122,6 +122,16 @@ TEST_F(PlayerLifeTest, OptionShipsCannotBeTouched) {
   EXPECT_EQ(GameManager::GetPlayerLife(2), 5);
 }
 
+TEST_F(PlayerLifeTest, ASwitchedOffShipTakesNoDamageEvenWithItsColliderOn) {
+  StartStage({5, 5, 5});
+  ASSERT_FALSE(Life(1)->enabled()) << "an option ship's life is switched off";
+  Child(1)->GetComponent<engine::SphereCollider>()->setEnabled(true);
+  MakeEnemy(ShipPosition(1));
+  Step(10);
+  EXPECT_EQ(GameManager::GetPlayerLife(1), 5);
+  EXPECT_FALSE(Life(1)->IsInvalid());
+}
+
 TEST_F(PlayerLifeTest, TheRobotSpendsTheLifeOfItsShip) {
   StartStage({5, 5, 5});
   Press(HUD::BUTTON_COMB);

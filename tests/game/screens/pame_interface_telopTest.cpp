@@ -141,7 +141,7 @@ TEST_F(HudCaptionTest, WarningLettersSlideInHoldAndLeaveByFrameTime) {
   Frame(15);
   EXPECT_LT(letterX(0), base[0] + 512);
   EXPECT_LT(letterX(1), base[1] + 512);
-  EXPECT_FLOAT_EQ(letterX(3), base[3] + 512);
+  EXPECT_FLOAT_EQ(letterX(2), base[2] + 512);
 
   // Two seconds in, hold two more, then leave: 121, 121 and 61 frames at 60 a second.
   Frame(121 - 16);
@@ -156,6 +156,39 @@ TEST_F(HudCaptionTest, WarningLettersSlideInHoldAndLeaveByFrameTime) {
   Frame(31);
   EXPECT_FALSE(HUD::is_telop());
   EXPECT_FALSE(Active("telop_warning_spr0"));
+}
+
+TEST_F(HudCaptionTest, WarningLettersComeInATenthOfASecondApartAndLeaveATwentiethApart) {
+  const float base[7] = {-150, -100, -50, 0, 40, 80, 130};
+  // How many letters stand left of `offset` from their places.
+  auto leftOf = [&base](float offset) {
+    int count = 0;
+    for (int i = 0; i < 7; ++i) {
+      const auto* letter = GameObject::FindIncludingInactive("telop_warning_spr" + std::to_string(i));
+      count += letter->transform().localPosition().x < base[i] + offset ? 1 : 0;
+    }
+    return count;
+  };
+  // Letter i slides in from the update at (i + 1) tenths of a second, the 6i + 7th, and is drawn
+  // there one update later; counted half-way to the next letter's start, letters 0..i move.
+  HUD::set_telop(TELOP::WARNING);
+  int frames = 0;
+  for (int letters = 1; letters <= 7; ++letters) {
+    Frame(6 * letters + 5 - frames);
+    frames = 6 * letters + 5;
+    EXPECT_EQ(leftOf(512), letters) << "coming in, after " << frames << " frames";
+  }
+  // Letter i leaves from (i + 1) twentieths of a second into the last step, its 3i + 3rd update
+  // there, and is drawn one update later; counted before the next letter's start, letters 0..i go.
+  for (int i = 0; i < 500 && HUD::telop_step != 2; ++i) Frame();
+  ASSERT_EQ(HUD::telop_step, 2);
+  EXPECT_EQ(leftOf(-1), 0);
+  frames = 0;
+  for (int letters = 1; letters <= 7; ++letters) {
+    Frame(3 * letters + 3 - frames);
+    frames = 3 * letters + 3;
+    EXPECT_EQ(leftOf(-1), letters) << "leaving, after " << frames << " frames";
+  }
 }
 
 TEST_F(HudCaptionTest, ANewCaptionReplacesARunningOne) {
