@@ -469,8 +469,9 @@ TEST_F(GameManagerTest, SetEventMakesTheMissionOfTheMenuIndex) {
     SCOPED_TRACE(c.index);
     GameManager::DebugSetStageNumber(6);
     GameManager::SetEvent(c.index);
-    ASSERT_NE(GameManager::GetEventClass(), nullptr);
-    EXPECT_EQ(typeid(*GameManager::GetEventClass()), c.type);
+    const auto* event = GameManager::GetEventClass();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(typeid(*event), c.type);
     EXPECT_EQ(GameManager::GetStageNumber(), 1);
   }
   EXPECT_EQ(&GameManager::GetEventEnemyTable(), &GameManager::GetEventClass()->GetEventEnemyTable())
