@@ -1,45 +1,18 @@
 // Runs the real executable headless and offscreen, as CI and a player would.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/BinaryStream.h"
+#include "tests/app/AppRun.h"
 
 namespace {
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-};
-
-RunResult RunOrvane(const std::string& args) {
-  RunResult r;
-  const std::string command = std::string(ORVANE_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-class AppRun : public testing::Test {
- protected:
-  void SetUp() override {
-    char folder[] = "/tmp/orvane-app-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    dir = folder;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string dir;
-};
+using apptest::AppRun;
+using apptest::RunOrvane;
+using apptest::RunResult;
 
 std::vector<int32_t> ReadSlots(const std::string& path, std::vector<std::string>& texts) {
   std::ifstream in(path, std::ios::binary);
