@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test. Safe to run again.
+# g++ builds the release, clang the sanitizer run; clang uses the same libstdc++ as g++, so the
+# g++-built test and benchmark libraries link into both. Its sanitizer runtime is a package of its own.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
+  clang libclang-rt-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libstb-dev
   fonts-dejavu-core fonts-ipafont-gothic

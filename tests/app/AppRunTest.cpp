@@ -1,8 +1,6 @@
 // Runs the real executable headless and offscreen, as CI and a player would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,43 +8,15 @@
 
 #include "engine/platform/BinaryStream.h"
 #include "game/core/PlayerData.h"
-#include "tests/support/TempFolder.h"
+#include "tests/app/AppRun.h"
 
 namespace {
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-};
-
-RunResult RunOrvane(const std::string& args) {
-  RunResult r;
-  const std::string command = std::string(ORVANE_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using apptest::AppRun;
+using apptest::RunOrvane;
+using apptest::RunResult;
 
 using game::PlayerData;
 using Key = PlayerData::DATA_KEY;
-
-class AppRun : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty()) << "no temporary data folder";
-    dir = folder_.path();
-    saveFile = dir + "/" + PlayerData::SAVE_FILE_NAME;
-  }
-  std::string dir;
-  std::string saveFile;
-
- private:
-  testsupport::TempFolder folder_;
-};
 
 std::vector<int32_t> ReadSlots(const std::string& path, std::vector<std::string>& texts) {
   std::ifstream in(path, std::ios::binary);
