@@ -18,6 +18,7 @@
 #include "game/online/GameCenterManagerAndroid.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerGun.h"
+#include "game/player/SubWeaponStandIn.h"
 #include "game/player/WaveLaser.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/Logo.h"
@@ -57,6 +58,7 @@ void ResetStatics() {
   EnemyParameter::Reset();
   EnemyGroup::Reset();
   WaveLaser::Reset();
+  SubWeaponStandIn::Reset();
   ItemBox::Reset();
 }
 

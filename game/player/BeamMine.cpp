@@ -1,15 +1,11 @@
 #include "game/player/BeamMine.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
+#include "game/player/SubWeaponStandIn.h"
 
 namespace game {
-namespace {
-engine::LogOnce sNotBuilt;
-}  // namespace
-
 void BeamMine::InitEachClass() {
-  sNotBuilt.Log("BeamMine: this sub-weapon is not built yet; it fires nothing");
+  SubWeaponStandIn::ReportNotBuilt("BeamMine");
   engine::Destroy(&gameObject());
 }
 

@@ -1,15 +1,11 @@
 #include "game/player/BoomerangShot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
+#include "game/player/SubWeaponStandIn.h"
 
 namespace game {
-namespace {
-engine::LogOnce sNotBuilt;
-}  // namespace
-
 void BoomerangShot::InitEachClass() {
-  sNotBuilt.Log("BoomerangShot: this sub-weapon is not built yet; it fires nothing");
+  SubWeaponStandIn::ReportNotBuilt("BoomerangShot");
   engine::Destroy(&gameObject());
 }
 void BoomerangShot::Set(float ap, float /*angle*/) { attackPoint = ap; }

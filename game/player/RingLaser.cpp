@@ -1,15 +1,11 @@
 #include "game/player/RingLaser.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
+#include "game/player/SubWeaponStandIn.h"
 
 namespace game {
-namespace {
-engine::LogOnce sNotBuilt;
-}  // namespace
-
 void RingLaser::InitEachClass() {
-  sNotBuilt.Log("RingLaser: this sub-weapon is not built yet; it fires nothing");
+  SubWeaponStandIn::ReportNotBuilt("RingLaser");
   engine::Destroy(&gameObject());
 }
 

@@ -1,15 +1,11 @@
 #include "game/player/SpreadShot01.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
+#include "game/player/SubWeaponStandIn.h"
 
 namespace game {
-namespace {
-engine::LogOnce sNotBuilt;
-}  // namespace
-
 void SpreadShot01::InitEachClass() {
-  sNotBuilt.Log("SpreadShot01: this sub-weapon is not built yet; it fires nothing");
+  SubWeaponStandIn::ReportNotBuilt("SpreadShot01");
   engine::Destroy(&gameObject());
 }
 void SpreadShot01::SetData(engine::Vector3 /*direction*/) {}

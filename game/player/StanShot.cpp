@@ -1,15 +1,11 @@
 #include "game/player/StanShot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
+#include "game/player/SubWeaponStandIn.h"
 
 namespace game {
-namespace {
-engine::LogOnce sNotBuilt;
-}  // namespace
-
 void StanShot::InitEachClass() {
-  sNotBuilt.Log("StanShot: this sub-weapon is not built yet; it fires nothing");
+  SubWeaponStandIn::ReportNotBuilt("StanShot");
   engine::Destroy(&gameObject());
 }
 

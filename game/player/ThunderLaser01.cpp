@@ -1,17 +1,11 @@
 #include "game/player/ThunderLaser01.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
 #include "engine/core/Time.h"
+#include "game/player/SubWeaponStandIn.h"
 
 namespace game {
-namespace {
-engine::LogOnce sNotBuilt;
-}  // namespace
-
-void ThunderLaser01::InitEachClass() {
-  sNotBuilt.Log("ThunderLaser01: this sub-weapon is not built yet; it fires nothing");
-}
+void ThunderLaser01::InitEachClass() { SubWeaponStandIn::ReportNotBuilt("ThunderLaser01"); }
 
 void ThunderLaser01::MyDestroy() { engine::Destroy(&gameObject()); }
 void ThunderLaser01::Init(int /*num*/, float time) { lifeTime = time; }

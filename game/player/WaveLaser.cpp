@@ -4,12 +4,9 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
+#include "game/player/SubWeaponStandIn.h"
 
 namespace game {
-namespace {
-engine::LogOnce sNotBuilt;
-}  // namespace
 
 void WaveLaser::Init() {
   for (int degree = 0; degree < TABLE_SIZE; ++degree) {
@@ -24,7 +21,7 @@ void WaveLaser::Reset() { fixedPositon.fill(engine::Vector2(0, 0)); }
 void WaveLaser::SetData(float /*angle*/, float /*changeAngle*/) {}
 
 void WaveLaser::InitEachClass() {
-  sNotBuilt.Log("WaveLaser: this sub-weapon is not built yet; it fires nothing");
+  SubWeaponStandIn::ReportNotBuilt("WaveLaser");
   engine::Destroy(&gameObject());
 }
 
