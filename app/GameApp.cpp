@@ -7,7 +7,7 @@
 
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/recording/RecordingAudioBackend.h"
+#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/audio/sdl_mixer/CreateSdlMixerBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -69,12 +69,13 @@ void FollowTheRealClock() {
   engine::Time::SetRealtimeSource([start] { return static_cast<double>(SDL_GetTicks64() - start) / 1000.0; });
 }
 
-// The sound card for a window on screen; the recorder otherwise, or when there is no device.
+// The sound card for a window on screen; silence otherwise, or when there is no device. Nothing
+// reads a record of the app's own sounds, so none is kept.
 std::unique_ptr<engine::AudioBackend> OpenAudio(const AppOptions& options) {
-  if (options.headless || options.offscreen) return std::make_unique<engine::RecordingAudioBackend>();
+  if (options.headless || options.offscreen) return std::make_unique<engine::NullAudioBackend>();
   if (auto mixer = engine::CreateSdlMixerBackend()) return mixer;
   engine::Debug::LogWarning("no audio device: playing silently");
-  return std::make_unique<engine::RecordingAudioBackend>();
+  return std::make_unique<engine::NullAudioBackend>();
 }
 
 // Steps the world, counting frames, until the game asks to quit or the frame limit is reached.

@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/recording/RecordingAudioBackend.h"
+#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/gui/RenderSystem.h"
@@ -25,7 +25,7 @@ void SetUpRun(World& world, RunOptions options) {
   } else {
     Random::InitStateFromClock();
   }
-  if (!options.audio) options.audio = std::make_unique<RecordingAudioBackend>();
+  if (!options.audio) options.audio = std::make_unique<NullAudioBackend>();
   Audio::SetBackend(std::move(options.audio));
   if (!options.renderer) options.renderer = std::make_unique<NullRenderer>();
 

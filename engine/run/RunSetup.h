@@ -15,7 +15,7 @@ class World;
 // order are the same for all of them.
 struct RunOptions {
   std::unique_ptr<Renderer> renderer;   // null: the null renderer
-  std::unique_ptr<AudioBackend> audio;  // null: the recording backend
+  std::unique_ptr<AudioBackend> audio;  // null: silence with no record (tests pass a recorder)
   std::optional<uint64_t> seed;         // a fixed seed; none: seeded from the clock
   std::optional<ScriptedInput> script;  // touches played in ahead of the live input; none: live input only
 };

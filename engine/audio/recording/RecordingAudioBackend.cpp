@@ -1,5 +1,6 @@
 #include "engine/audio/recording/RecordingAudioBackend.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -8,11 +9,33 @@ AudioEvent Event(AudioEvent::Kind kind, std::string clip = {}, int voice = 0, fl
   AudioEvent event{kind, std::move(clip), voice, volume, loop, false, Vector3(0.0f)};
   return event;
 }
+bool Ended(const RecordingAudioBackend::Voice& voice) { return !voice.playing; }
 }  // namespace
+
+void RecordingAudioBackend::Record(AudioEvent event) {
+  events_.push_back(std::move(event));
+  if (events_.size() > kMaxEvents) events_.pop_front();
+}
+
+void RecordingAudioBackend::DropOldVoices() {
+  if (voices_.size() <= kMaxVoices) return;
+  std::erase_if(voices_, Ended);
+  // Still over half the bound: every voice plays, so the oldest one-shots go, as a mixer would
+  // long have finished them.
+  const size_t kept = kMaxVoices / 2;
+  size_t excess = voices_.size() > kept ? voices_.size() - kept : 0;
+  for (Voice& voice : voices_) {
+    if (excess == 0) break;
+    if (voice.loop) continue;
+    voice.playing = false;
+    --excess;
+  }
+  std::erase_if(voices_, Ended);
+}
 
 int RecordingAudioBackend::LoadClip(const AudioClipData& clip) {
   clips_.push_back(clip.name);
-  events_.push_back(Event(AudioEvent::Kind::Load, clip.name));
+  Record(Event(AudioEvent::Kind::Load, clip.name));
   return static_cast<int>(clips_.size());
 }
 
@@ -22,13 +45,14 @@ int RecordingAudioBackend::StartVoice(int clipId, float volume, bool loop, bool 
   const std::string clip = known ? clips_[clipId - 1] : std::string();
   int voice = 0;
   if (known) {
-    voices_.push_back(Voice{clip, volume, loop, true, atPoint, position});
-    voice = static_cast<int>(voices_.size());
+    voice = ++lastVoice_;
+    voices_.push_back(Voice{voice, clip, volume, loop, true, atPoint, position});
+    DropOldVoices();
   }
   AudioEvent event = Event(AudioEvent::Kind::Play, clip, voice, volume, loop);
   event.atPoint = atPoint;
   event.position = position;
-  events_.push_back(std::move(event));
+  Record(std::move(event));
   return voice;
 }
 
@@ -41,23 +65,25 @@ int RecordingAudioBackend::PlayAt(int clipId, float volume, const Vector3& posit
 }
 
 RecordingAudioBackend::Voice* RecordingAudioBackend::MutableVoice(int voice) {
-  return voice >= 1 && voice <= static_cast<int>(voices_.size()) ? &voices_[voice - 1] : nullptr;
+  return const_cast<Voice*>(std::as_const(*this).FindVoice(voice));
 }
 
 const RecordingAudioBackend::Voice* RecordingAudioBackend::FindVoice(int voice) const {
-  return voice >= 1 && voice <= static_cast<int>(voices_.size()) ? &voices_[voice - 1] : nullptr;
+  const auto found =
+      std::lower_bound(voices_.begin(), voices_.end(), voice, [](const Voice& v, int id) { return v.id < id; });
+  return found != voices_.end() && found->id == voice ? &*found : nullptr;
 }
 
 void RecordingAudioBackend::Stop(int voice) {
   Voice* found = MutableVoice(voice);
   if (found) found->playing = false;
-  events_.push_back(Event(AudioEvent::Kind::Stop, found ? found->clip : std::string(), voice));
+  Record(Event(AudioEvent::Kind::Stop, found ? found->clip : std::string(), voice));
 }
 
 void RecordingAudioBackend::SetVolume(int voice, float volume) {
   Voice* found = MutableVoice(voice);
   if (found) found->volume = volume;
-  events_.push_back(Event(AudioEvent::Kind::SetVolume, found ? found->clip : std::string(), voice, volume));
+  Record(Event(AudioEvent::Kind::SetVolume, found ? found->clip : std::string(), voice, volume));
 }
 
 bool RecordingAudioBackend::IsPlaying(int voice) const {
@@ -67,7 +93,7 @@ bool RecordingAudioBackend::IsPlaying(int voice) const {
 
 void RecordingAudioBackend::StopAll() {
   for (Voice& voice : voices_) voice.playing = false;
-  events_.push_back(Event(AudioEvent::Kind::StopAll));
+  Record(Event(AudioEvent::Kind::StopAll));
 }
 
 void RecordingAudioBackend::FinishVoice(int voice) {

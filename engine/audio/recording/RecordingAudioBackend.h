@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,18 @@ struct AudioEvent {
   Vector3 position{0.0f, 0.0f, 0.0f};  // where, for PlayAt
 };
 
-// The headless twin: plays nothing, records every call. Voices never end by themselves unless
-// FinishVoice (or FinishOneShots) is called.
+// The tests' twin: plays nothing, records every call. Voices never end by themselves unless
+// FinishVoice (or FinishOneShots) is called. The record is bounded, so a long run does not grow
+// without end: it keeps the latest kMaxEvents events, and beyond kMaxVoices voices it drops the
+// ended ones and then the oldest one-shots (long run out on any mixer). Loops are always kept.
 class RecordingAudioBackend : public AudioBackend {
  public:
+  static constexpr size_t kMaxEvents = 4096;
+  static constexpr size_t kMaxVoices = 1024;
+
   // A voice as the recorder last saw it.
   struct Voice {
+    int id = 0;
     std::string clip;
     float volume = 0;
     bool loop = false;
@@ -42,18 +50,20 @@ class RecordingAudioBackend : public AudioBackend {
   void FinishVoice(int voice);
   // Ends every voice that does not loop, as if their sounds had run out.
   void FinishOneShots();
-  const std::vector<AudioEvent>& Events() const { return events_; }
+  // The latest calls, oldest first.
+  const std::deque<AudioEvent>& Events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 
-  // From the events (so ClearEvents starts them afresh): the clips started once (not looping),
-  // in order, on a source or at a point; only those at a point; how often a clip was started.
+  // From the events (so ClearEvents starts them afresh, and only the latest count): the clips started once (not
+  // looping), in order, on a source or at a point; only those at a point; how often a clip was started.
   std::vector<std::string> OneShots() const;
   std::vector<std::string> PointOneShots() const;
   int PlayCount(const std::string& clip) const;
 
-  // The voices as they are now (ClearEvents keeps them).
-  const std::vector<Voice>& Voices() const { return voices_; }  // voice - 1
-  const Voice* FindVoice(int voice) const;                      // null for an unknown voice
+  // The voices kept, as they are now, in start order (ClearEvents keeps them). Until more than
+  // kMaxVoices have started, none is dropped and voice n sits at n - 1.
+  const std::vector<Voice>& Voices() const { return voices_; }
+  const Voice* FindVoice(int voice) const;  // null for an unknown or dropped voice
   // The clip of the latest looping voice still playing (the music); empty when none plays.
   std::string CurrentLoop() const;
   // Clips of the voices playing now, in start order.
@@ -65,10 +75,14 @@ class RecordingAudioBackend : public AudioBackend {
  private:
   int StartVoice(int clipId, float volume, bool loop, bool atPoint, const Vector3& position);
   Voice* MutableVoice(int voice);
+  void Record(AudioEvent event);
+  // Brings the voices down to half the bound once they pass it.
+  void DropOldVoices();
 
   std::vector<std::string> clips_;  // id - 1 -> name
-  std::vector<Voice> voices_;       // voice - 1
-  std::vector<AudioEvent> events_;
+  std::vector<Voice> voices_;       // ascending ids
+  int lastVoice_ = 0;               // voice numbers are never reused
+  std::deque<AudioEvent> events_;
 };
 
 }  // namespace engine

@@ -67,6 +67,7 @@ TEST(RecordingAudioBackendTest, VoicesPlayUntilStoppedOrFinished) {
 
   const int later = audio.Play(clip, 1, false);
   EXPECT_EQ(later, 4) << "voices are never reused";
+  EXPECT_EQ(audio.FindVoice(later)->id, later);
   EXPECT_TRUE(audio.IsPlaying(later));
 }
 
@@ -137,6 +138,54 @@ TEST(RecordingAudioBackendTest, AnswersWhatPlayedAndWhatPlaysNow) {
   EXPECT_TRUE(audio.IsClipPlaying("bgm1"));
   EXPECT_FALSE(audio.IsClipPlaying("shot"));
   EXPECT_TRUE(audio.IsPlaying(again));
+}
+
+// A long run: a loop under a hundred thousand one-shots, half of them stopped, with a volume change
+// after each. The record stays bounded and still answers for what happened last.
+TEST(RecordingAudioBackendTest, LongRunKeepsABoundedRecordThatAnswersForRecentCalls) {
+  constexpr int kPlays = 100000;
+  RecordingAudioBackend audio;
+  const int bgm = audio.LoadClip(Clip("bgm"));
+  const int shot = audio.LoadClip(Clip("shot"));
+  const int boom = audio.LoadClip(Clip("boom"));
+  const int music = audio.Play(bgm, 1.0f, true);
+  int last = 0;
+  for (int i = 0; i < kPlays; ++i) {
+    last = audio.Play(shot, 1.0f, false);
+    audio.SetVolume(last, 0.5f);
+    if (i % 2 == 0) audio.Stop(last);
+    ASSERT_LE(audio.Events().size(), RecordingAudioBackend::kMaxEvents) << "after " << i << " plays";
+    ASSERT_LE(audio.Voices().size(), RecordingAudioBackend::kMaxVoices) << "after " << i << " plays";
+  }
+
+  EXPECT_EQ(last, kPlays + 1) << "voice numbers still count every play";
+  EXPECT_EQ(audio.CurrentLoop(), "bgm") << "the music outlives any number of one-shots";
+  EXPECT_TRUE(audio.IsPlaying(music));
+  ASSERT_NE(audio.FindVoice(last), nullptr);
+  EXPECT_TRUE(audio.IsPlaying(last));
+  EXPECT_FLOAT_EQ(audio.VolumeOf(last), 0.5f);
+  EXPECT_FALSE(audio.IsPlaying(last - 1)) << "stopped";
+  EXPECT_EQ(audio.FindVoice(2), nullptr) << "the oldest one-shots are dropped";
+  EXPECT_FALSE(audio.IsPlaying(3));
+  EXPECT_EQ(audio.Events().back().kind, Kind::SetVolume);
+  EXPECT_EQ(audio.Events().back().voice, last);
+  // Two plays leave five calls (play, volume, stop, play, volume), so the latest 4096 calls are
+  // 819 such pairs and one volume change before them.
+  static_assert(RecordingAudioBackend::kMaxEvents == 4096);
+  EXPECT_EQ(audio.PlayCount("shot"), 1638) << "only the plays still on the record count";
+  for (size_t i = 1; i < audio.Voices().size(); ++i)
+    ASSERT_LT(audio.Voices()[i - 1].id, audio.Voices()[i].id) << "kept in start order";
+
+  audio.ClearEvents();
+  audio.Play(shot, 1.0f, false);
+  audio.PlayAt(boom, 1.0f, Vector3(0.0f));
+  audio.Play(bgm, 1.0f, true);
+  EXPECT_EQ(audio.OneShots(), (std::vector<std::string>{"shot", "boom"}));
+  EXPECT_EQ(audio.PointOneShots(), std::vector<std::string>{"boom"});
+  EXPECT_EQ(audio.PlayCount("shot"), 1);
+  EXPECT_EQ(audio.CurrentLoop(), "bgm");
+  audio.FinishOneShots();
+  EXPECT_EQ(audio.PlayingClips(), (std::vector<std::string>{"bgm", "bgm"}));
 }
 
 }  // namespace
