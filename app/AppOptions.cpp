@@ -21,7 +21,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     auto value = [&](std::string& into) {
-      if (i + 1 >= argc) {
+      // An empty value would quietly mean "not given": the real data folder, no script.
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         error = flag + " needs a value";
         return false;
       }

@@ -22,7 +22,7 @@ struct AppOptions {
   bool FixedClock() const { return headless || offscreen; }
 };
 
-// Parses argv; false with a message in error on a bad or unknown flag.
+// Parses argv; false with a message in error on a bad or unknown flag, or an empty value.
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error);
 const char* AppUsage();
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -33,11 +34,21 @@ constexpr int kMaxStepsPerPresent = 4;
 constexpr int kExitFailed = 1;
 constexpr int kExitNoSuchScene = 2;
 
-// A run that cannot start: the reason is printed even without --log, and the exit code returned.
+// What the player must see, with or without --log.
+void TellTheUser(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
+
+// A run that cannot start: the reason on standard error, and the exit code returned.
 int StartFailed(const std::string& reason, int exitCode = kExitFailed) {
-  engine::Debug::EnableStdout(true);
-  engine::Debug::LogError(reason);
+  TellTheUser(reason);
   return exitCode;
+}
+
+// Every reason the script was refused for (the first few, each with its line) on standard error.
+int ScriptRefused(const engine::ScriptedInput& script) {
+  for (const std::string& problem : script.Problems()) TellTheUser("input script " + problem);
+  const size_t untold = script.problemCount() - script.Problems().size();
+  if (untold > 0) TellTheUser("input script: " + std::to_string(untold) + " more bad lines");
+  return kExitFailed;
 }
 
 void SetUpPlatform(const AppOptions& options) {
@@ -130,11 +141,11 @@ bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
   if (!renderer.ReadPixels(rgba, w, h)) {
-    engine::Debug::LogError("screenshot: this renderer cannot read pixels (use --offscreen or a window)");
+    TellTheUser("screenshot: this renderer cannot read pixels (use --offscreen or a window)");
     return false;
   }
-  if (!engine::WritePng(path, rgba, w, h)) {
-    engine::Debug::LogError("screenshot: cannot write " + path);
+  if (!engine::WritePng(path, rgba, w, h)) {  // the log has the reason
+    TellTheUser("screenshot: cannot write " + path);
     return false;
   }
   engine::Debug::Log("screenshot: " + path);
@@ -143,6 +154,8 @@ bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  if (options.headless && !options.screenshotFile.empty())
+    return StartFailed("--screenshot needs a drawn frame: use --offscreen or a window");
   SetUpPlatform(options);
   std::unique_ptr<engine::Window> window;
   if (!options.headless) {
@@ -161,8 +174,7 @@ int RunGame(const AppOptions& options) {
   run.seed = options.seed;
   if (!options.inputFile.empty()) {
     run.script.emplace();
-    if (!run.script->LoadFile(options.inputFile))
-      return StartFailed("cannot read the input script " + options.inputFile);
+    if (!run.script->LoadFile(options.inputFile)) return ScriptRefused(*run.script);
   }
   engine::SetUpRun(world, std::move(run));
 

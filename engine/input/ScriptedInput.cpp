@@ -1,9 +1,14 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 #include <type_traits>
 
@@ -47,28 +52,66 @@ std::string ParseLine(const std::vector<std::string>& tokens, ScriptedInput::Eve
   return {};
 }
 
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Empty when the whole file is in text; the reason otherwise. The open does not wait for the
+// writer of a pipe (O_NONBLOCK), and only a regular file is read, never more than maxBytes.
+std::string ReadRegularFile(const std::string& path, uint64_t maxBytes, std::string& text) {
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) return std::strerror(errno);
+  struct stat info {};
+  if (fstat(file.get(), &info) != 0) return std::strerror(errno);
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) return tooLarge;
+
+  text.clear();
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = read(file.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::strerror(errno);
+    if (n == 0) return {};
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > maxBytes) return tooLarge;  // it grew after the check
+  }
+}
+
 }  // namespace
 
 bool ScriptedInput::LoadFile(const std::string& path) {
-  events_.clear();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Debug::LogWarning("ScriptedInput: cannot read '" + path + "'; no scripted input");
+  Clear();
+  std::string text;
+  const std::string reason = ReadRegularFile(path, kMaxFileBytes, text);
+  if (!reason.empty()) {
+    Debug::LogWarning("ScriptedInput: " + path + ": " + reason + "; no scripted input");
+    Problem(path + ": " + reason);
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) {
-    Debug::LogWarning("ScriptedInput: error reading '" + path + "'; no scripted input");
-    return false;
-  }
-  return ParseFrom(text.str(), path);
+  return ParseFrom(text, path);
 }
 
 bool ScriptedInput::Parse(const std::string& text) { return ParseFrom(text, "script"); }
 
+void ScriptedInput::Problem(const std::string& reason) {
+  if (problems_.size() < kProblemsKept) problems_.push_back(reason);
+  ++problemCount_;
+}
+
 bool ScriptedInput::ParseFrom(const std::string& text, const std::string& source) {
-  events_.clear();
+  Clear();
   bool allGood = true;
   std::istringstream lines(text);
   std::string line;
@@ -83,8 +126,9 @@ bool ScriptedInput::ParseFrom(const std::string& text, const std::string& source
     Event event;
     std::string error = ParseLine(tokens, event);
     if (!error.empty()) {
-      Debug::LogWarning("ScriptedInput: " + source + " line " + std::to_string(lineNumber) + ": " + error +
-                        "; line skipped");
+      const std::string where = source + " line " + std::to_string(lineNumber) + ": " + error;
+      Debug::LogWarning("ScriptedInput: " + where + "; line skipped");
+      Problem(where);
       allGood = false;
       continue;
     }

@@ -12,6 +12,12 @@ namespace engine {
 // skipped; a malformed line is logged with its line number and skipped.
 class ScriptedInput {
  public:
+  // A script is read only from a regular file of at most this size: a device, a pipe or a
+  // folder could hand out endless bytes, block for ever or nothing at all.
+  static constexpr uint64_t kMaxFileBytes = 64ull * 1024 * 1024;
+  // Problems() keeps this many reasons; problemCount() counts them all.
+  static constexpr size_t kProblemsKept = 8;
+
   enum class Action { Down, Move, Up };
   struct Event {
     uint64_t frame = 0;
@@ -25,7 +31,16 @@ class ScriptedInput {
   // line was malformed; the good lines are kept either way.
   bool LoadFile(const std::string& path);
   bool Parse(const std::string& text);
-  void Clear() { events_.clear(); }
+  void Clear() {
+    events_.clear();
+    problems_.clear();
+    problemCount_ = 0;
+  }
+
+  // Why the last load returned false, for a caller that tells the user: the first reasons
+  // ("in.txt line 3: bad x 'a'", "in.txt: not a regular file"), in file order.
+  const std::vector<std::string>& Problems() const { return problems_; }
+  size_t problemCount() const { return problemCount_; }
 
   // Queues the events of that frame, in script order, as finger events.
   void FeedFrame(uint64_t frame) const;
@@ -35,8 +50,11 @@ class ScriptedInput {
 
  private:
   bool ParseFrom(const std::string& text, const std::string& source);
+  void Problem(const std::string& reason);
 
   std::vector<Event> events_;
+  std::vector<std::string> problems_;
+  size_t problemCount_ = 0;
 };
 
 }  // namespace engine

@@ -28,8 +28,18 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
 }
 
 TEST(AppOptionsTest, RefusesBadInput) {
-  const std::vector<std::vector<const char*>> bad = {{"--frames"},   {"--frames", "-3"}, {"--frames", "12x"},
-                                                     {"--seed", ""}, {"--bogus"},        {"--headless", "--offscreen"}};
+  const std::vector<std::vector<const char*>> bad = {
+      {"--frames"},
+      {"--frames", "-3"},
+      {"--frames", "12x"},
+      {"--seed", ""},
+      {"--bogus"},
+      {"--headless", "--offscreen"},
+      // An empty value would mean the flag was not given (the user's own data folder, say).
+      {"--data-dir", ""},
+      {"--input", ""},
+      {"--screenshot", ""},
+      {"--scene", ""}};
   for (const auto& args : bad) {
     app::AppOptions o;
     std::string error;

@@ -8,9 +8,10 @@
 
 namespace apptest {
 
-RunResult RunOrvane(const std::string& args) {
+RunResult RunOrvane(const std::string& args, Captured captured) {
   RunResult r;
-  const std::string command = std::string(ORVANE_BINARY) + " " + args + " 2>&1";
+  const char* redirect = captured == Captured::Both ? " 2>&1" : " 2>&1 >/dev/null";
+  const std::string command = std::string(ORVANE_BINARY) + " " + args + redirect;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
   char buffer[4096];

@@ -7,13 +7,16 @@
 
 namespace apptest {
 
+// What RunResult::out holds.
+enum class Captured { Both, StandardErrorOnly };
+
 struct RunResult {
   int exitCode = -1;
-  std::string out;  // stdout and stderr, interleaved as printed
+  std::string out;  // stdout and stderr, interleaved as printed, or stderr alone
 };
 
 // Runs the real executable with these flags and waits for it.
-RunResult RunOrvane(const std::string& args);
+RunResult RunOrvane(const std::string& args, Captured captured = Captured::Both);
 
 // A fresh data folder per test, removed afterwards, so no run sees another's save.
 class AppRun : public testing::Test {

@@ -1,17 +1,20 @@
 // Runs the real executable headless and offscreen, as CI and a player would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/BinaryStream.h"
 #include "game/core/PlayerData.h"
 #include "tests/app/AppRun.h"
 
 namespace {
 using apptest::AppRun;
+using apptest::Captured;
 using apptest::RunOrvane;
 using apptest::RunResult;
 
@@ -86,4 +89,66 @@ TEST_F(AppRun, BadFlagsExitWithUsage) {
   RunResult r = RunOrvane("--frames nope");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.out.find("usage:"), std::string::npos);
+}
+
+TEST_F(AppRun, AnEmptyDataFolderIsABadFlagNotTheUsersOwnFolder) {
+  RunResult r = RunOrvane("--headless --frames 1 --data-dir ''", Captured::StandardErrorOnly);
+  EXPECT_EQ(r.exitCode, 2) << r.out;
+  EXPECT_NE(r.out.find("--data-dir needs a value"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("usage:"), std::string::npos) << r.out;
+}
+
+// Refused before the first frame, with the reason on standard error: nothing is read for ever or
+// waits for a writer, and a bad line is named by its number.
+TEST_F(AppRun, AnInputScriptThatIsNotASmallRegularFileOrHasABadLineFailsTheRun) {
+  const std::string pipe = dir + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string huge = dir + "/huge.txt";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, engine::ScriptedInput::kMaxFileBytes + 1);  // sparse: costs no disk
+  const std::string badLine = dir + "/bad.txt";
+  std::ofstream(badLine) << "0 down 10 10\n# fine so far\n3 down ten 10\n";
+
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"an endless device", "/dev/zero", "/dev/zero: not a regular file"},
+      {"a pipe without a writer", pipe, pipe + ": not a regular file"},
+      {"a folder", dir, dir + ": not a regular file"},
+      {"over the size cap", huge, huge + ": larger than"},
+      {"a missing file", dir + "/none.txt", dir + "/none.txt: No such file"},
+      {"a bad line", badLine, badLine + " line 3: bad x 'ten'"},
+  };
+  for (const Case& c : cases) {
+    RunResult r =
+        RunOrvane("--headless --frames 1 --data-dir " + dir + " --input " + c.path, Captured::StandardErrorOnly);
+    EXPECT_EQ(r.exitCode, 1) << c.what << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.what << "\n" << r.out;
+  }
+}
+
+TEST_F(AppRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  const std::string plainFile = dir + "/plain.txt";
+  std::ofstream(plainFile) << "not a folder";
+  struct Case {
+    const char* what;
+    std::string flags;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"a full device", "--offscreen --screenshot /dev/full", "cannot write /dev/full"},
+      {"a folder", "--offscreen --screenshot " + dir, "cannot write " + dir},
+      // Tests run as root, so an unwritable path is one under a regular file.
+      {"an unwritable path", "--offscreen --screenshot " + plainFile + "/shot.png", "cannot write " + plainFile},
+      {"nothing drawn", "--headless --screenshot " + dir + "/shot.png", "--screenshot needs a drawn frame"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = RunOrvane(c.flags + " --frames 1 --data-dir " + dir, Captured::StandardErrorOnly);
+    EXPECT_EQ(r.exitCode, 1) << c.what << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.what << "\n" << r.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/shot.png"));
 }

@@ -1,11 +1,15 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "InputTestFixture.h"
+#include "tests/support/TempFolder.h"
 
 using engine::Input;
 using engine::ScriptedInput;
@@ -139,6 +143,55 @@ TEST_F(ScriptedInputTest, MissingFileIsLoggedAndLeavesAnEmptyScript) {
   script.FeedFrame(0);
   Input::NewFrame();
   EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(ScriptedInputTest, OnlyASmallRegularFileIsRead) {
+  testsupport::TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string pipe = folder.path() + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string huge = folder.path() + "/huge.txt";
+  std::ofstream(huge) << "0 down 1 1\n";
+  std::filesystem::resize_file(huge, ScriptedInput::kMaxFileBytes + 1);  // sparse: costs no disk
+
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"an endless device", "/dev/zero", "/dev/zero: not a regular file"},
+      {"a pipe without a writer", pipe, pipe + ": not a regular file"},  // must not wait for one
+      {"a folder", folder.path(), folder.path() + ": not a regular file"},
+      {"over the size cap", huge, huge + ": larger than 67108864 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedInput script;
+    script.Parse("0 down 1 1\n");
+    engine::LogRecorder log;
+    EXPECT_FALSE(script.LoadFile(c.path));
+    EXPECT_TRUE(script.Events().empty());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(c.reason));
+    EXPECT_EQ(script.Problems(), std::vector<std::string>{c.reason});
+    EXPECT_EQ(script.problemCount(), 1u);
+  }
+}
+
+TEST_F(ScriptedInputTest, ProblemsNameTheFirstBadLinesAndCountThemAll) {
+  std::string text = "0 down 1 1\n";
+  for (int i = 0; i < 20; ++i) text += "1 down x 1\n";
+  ScriptedInput script;
+  EXPECT_FALSE(script.Parse(text));
+  EXPECT_EQ(script.problemCount(), 20u);
+  ASSERT_EQ(script.Problems().size(), ScriptedInput::kProblemsKept);
+  EXPECT_EQ(script.Problems()[0], "script line 2: bad x 'x'");
+  EXPECT_EQ(script.Problems().back(), "script line 9: bad x 'x'");
+
+  EXPECT_TRUE(script.Parse("0 down 1 1\n"));  // a new script starts with none
+  EXPECT_TRUE(script.Problems().empty());
+  EXPECT_EQ(script.problemCount(), 0u);
 }
 
 }  // namespace

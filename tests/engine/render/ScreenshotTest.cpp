@@ -39,6 +39,10 @@ TEST(ScreenshotTest, BadInputFailsWithALoggedReason) {
     int w, h;
   };
   const std::string dir = ::testing::TempDir();
+  const std::string plainFile = dir + "screenshot-plain-" + std::to_string(getpid());
+  std::FILE* plain = std::fopen(plainFile.c_str(), "w");
+  ASSERT_NE(plain, nullptr);
+  std::fclose(plain);
   const Case cases[] = {
       {"too few bytes", dir + "a.png", 4 * 4 - 1, 2, 2},
       {"too many bytes", dir + "b.png", 4 * 4 + 4, 2, 2},
@@ -46,12 +50,16 @@ TEST(ScreenshotTest, BadInputFailsWithALoggedReason) {
       {"negative size", dir + "d.png", 16, -2, -2},
       {"empty path", "", 16, 2, 2},
       {"folder missing", "/nonexistent-folder/shot.png", 16, 2, 2},
+      {"write error", "/dev/full", 16, 2, 2},  // only the flush at the close finds the disk full
+      {"a folder", dir, 16, 2, 2},
+      {"under a regular file", plainFile + "/shot.png", 16, 2, 2},  // unwritable even for root
   };
   for (const Case& c : cases) {
     LogRecorder log;
     EXPECT_FALSE(WritePng(c.path, std::vector<uint8_t>(c.bytes, 0), c.w, c.h)) << c.what;
     EXPECT_EQ(log.Lines().size(), 1u) << c.what;
   }
+  std::remove(plainFile.c_str());
 }
 
 }  // namespace
