@@ -28,7 +28,7 @@ struct PlatformState {
   std::string appId = "orvane";
   std::string dataFolderOverride;
   std::string lastUnavailable;  // so a missing folder is reported once, not every frame
-  std::string lastError;
+  std::string lastError;        // why the last folder asked for could not be had
   std::function<void(const std::string&)> urlOpener;
   std::optional<SystemLanguage> language;
   std::mutex childrenMutex;

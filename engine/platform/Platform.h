@@ -39,6 +39,7 @@ class Platform {
   static bool CanWriteIn(const std::string& folder, std::string& error);
   // Removes what a WriteFileAtomic of this path left when the process died mid-write: only files
   // named as its temporary files are, in the path's own folder. Returns how many were removed.
+  // Meant for the start of a run, before this path is written.
   static int RemoveStaleTempFiles(const std::string& path);
 };
 

@@ -241,9 +241,9 @@ void PlayerData::Load() {
       if (read != kNullText) texts[textsRead] = std::move(read);
     }
   } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("load_error: ") + e.what() + " " + file + " holds " + std::to_string(intsRead) +
-                            " of " + std::to_string(DATA_KEY::MAX) + " int slots and " + std::to_string(textsRead) +
-                            " of " + std::to_string(USER_DATA_KEY::MAX) +
+    engine::Debug::LogError("load_error: " + file + " is damaged (" + e.what() + "): it holds " +
+                            std::to_string(intsRead) + " of " + std::to_string(DATA_KEY::MAX) + " int slots and " +
+                            std::to_string(textsRead) + " of " + std::to_string(USER_DATA_KEY::MAX) +
                             " texts; the rest take their first-run values");
   }
   *playerData = slots;
