@@ -5,13 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
 namespace {
 constexpr const char* kEndOfStream = "Unable to read beyond the end of the stream.";
-// Five 7-bit groups hold any 32-bit length; a sixth byte means the data is not a length at all.
-constexpr int kMaxLengthBytes = 5;
 }  // namespace
 
 void BinaryWriter::WriteInt32(int32_t v) {
@@ -43,7 +42,7 @@ int32_t BinaryReader::ReadInt32() {
 std::string BinaryReader::ReadString() {
   uint64_t length = 0;
   for (int i = 0;; ++i) {
-    if (i == kMaxLengthBytes) throw StreamError("String length prefix is longer than 5 bytes.");
+    if (i == static_cast<int>(kMaxStringPrefixBytes)) throw StreamError("String length prefix is longer than 5 bytes.");
     if (remaining() < 1) throw StreamError(kEndOfStream);
     const auto byte = static_cast<unsigned char>(bytes_[pos_++]);
     length |= static_cast<uint64_t>(byte & 0x7F) << (7 * i);
@@ -60,15 +59,19 @@ std::string BinaryReader::ReadString() {
   return text;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
+FileReadResult ReadFileUpTo(const std::string& path, size_t maxBytes, std::string& out) {
   // Non-blocking so a pipe in the way is refused below instead of hanging the open.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  if (fd < 0) return FileReadResult::CannotOpen;
   struct stat info {};
   // A folder opens fine but is not a file to read.
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return false;
+    return FileReadResult::CannotOpen;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return FileReadResult::TooLarge;
   }
   std::string data;
   char buffer[64 * 1024];
@@ -77,14 +80,23 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
-      return false;
+      return FileReadResult::CannotOpen;
     }
     if (n == 0) break;
     data.append(buffer, static_cast<size_t>(n));
+    // The file may grow while it is read.
+    if (data.size() > maxBytes) {
+      ::close(fd);
+      return FileReadResult::TooLarge;
+    }
   }
   ::close(fd);
   out = std::move(data);
-  return true;
+  return FileReadResult::Read;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  return ReadFileUpTo(path, SIZE_MAX, out) == FileReadResult::Read;
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// The longest length prefix a string can carry: five 7-bit groups hold any 32-bit length.
+constexpr size_t kMaxStringPrefixBytes = 5;
+
 // Raised by BinaryReader when the data ends early or is malformed.
 class StreamError : public std::runtime_error {
  public:
@@ -37,6 +40,12 @@ class BinaryReader {
   size_t pos_ = 0;
   size_t maxString_;
 };
+
+enum class FileReadResult { Read, CannotOpen, TooLarge };
+
+// Reads a regular file of at most maxBytes; a larger one is refused without being read whole.
+// out is left as it was unless the file is read.
+FileReadResult ReadFileUpTo(const std::string& path, size_t maxBytes, std::string& out);
 
 // Whole-file reads; false when the file cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& out);

@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -27,6 +28,7 @@ struct PlatformState {
   std::string appId = "orvane";
   std::string dataFolderOverride;
   std::string lastUnavailable;  // so a missing folder is reported once, not every frame
+  std::string lastError;        // why the last folder asked for could not be had
   std::function<void(const std::string&)> urlOpener;
   std::optional<SystemLanguage> language;
   std::mutex childrenMutex;
@@ -98,14 +100,46 @@ std::string EnsureFolder(const std::string& path, std::string error) {
   PlatformState& s = State();
   if (!path.empty() && MakeFolders(path, error)) {
     if (s.lastUnavailable == path) s.lastUnavailable.clear();
+    s.lastError.clear();
     return path;
   }
+  s.lastError = error;
   const std::string key = path.empty() ? error : path;
   if (s.lastUnavailable != key) {
     s.lastUnavailable = key;
     Debug::LogError("data folder unavailable: " + error);
   }
   return {};
+}
+
+// WriteFileAtomic's temporary file for folder/name is "folder/.name.tmp" plus mkstemp's six
+// letters or digits.
+constexpr const char* kTempTail = ".tmp";
+constexpr const char* kTempLetters = "XXXXXX";
+
+struct PathParts {
+  std::string folder;
+  std::string name;
+};
+
+PathParts SplitPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string TempPrefix(const std::string& name) { return "." + name + kTempTail; }
+
+bool IsTempNameOf(const std::string& entry, const std::string& name) {
+  const std::string prefix = TempPrefix(name);
+  const size_t letters = std::strlen(kTempLetters);
+  if (entry.size() != prefix.size() + letters || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = prefix.size(); i < entry.size(); ++i) {
+    const char c = entry[i];
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
 }
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
@@ -194,6 +228,15 @@ std::string Platform::DataFolder() {
   return EnsureFolder(folder, error);
 }
 
+std::string Platform::DataFolderLocation() {
+  PlatformState& s = State();
+  if (!s.dataFolderOverride.empty()) return s.dataFolderOverride;
+  std::string error;
+  return DefaultDataFolder(s.appId, error);
+}
+
+std::string Platform::DataFolderError() { return State().lastError; }
+
 void Platform::SetDataFolder(const std::string& folder) { State().dataFolderOverride = WithoutTrailingSlashes(folder); }
 
 void Platform::SetAppId(const std::string& id) {
@@ -249,10 +292,8 @@ bool Platform::WriteFileAtomic(const std::string& path, const std::string& bytes
     error = "cannot write \"" + path + "\": not a file path";
     return false;
   }
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temp = folder + "/." + name + ".tmpXXXXXX";
+  const auto [folder, name] = SplitPath(path);
+  std::string temp = folder + "/" + TempPrefix(name) + kTempLetters;
 
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -301,6 +342,37 @@ bool Platform::WriteFileAtomic(const std::string& path, const std::string& bytes
 bool Platform::FileExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool Platform::CanWriteIn(const std::string& folder, std::string& error) {
+  if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
+  error = ErrnoText(errno);
+  return false;
+}
+
+int Platform::RemoveStaleTempFiles(const std::string& path) {
+  const auto [folder, name] = SplitPath(path);
+  if (name.empty()) return 0;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsTempNameOf(entry->d_name, name)) stale.push_back(folder + "/" + entry->d_name);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& file : stale) {
+    struct stat info {};
+    // Only plain files: a folder or a link by that name was not made by us.
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(file.c_str()) == 0) {
+      ++removed;
+      Debug::Log("removed the temporary file of an interrupted write: " + file);
+    } else {
+      Debug::LogWarning("cannot remove the temporary file " + file + ": " + ErrnoText(errno));
+    }
+  }
+  return removed;
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ std::string FileUtils::GetSaveExternalPath() { return GetExternalStorage(); }
 std::string FileUtils::GetCachePath() { return GetInternalStorageCache(); }
 std::string FileUtils::GetCacheExternalPath() { return GetExternalStorageCache(); }
 
+std::string FileUtils::GetDataFolder() { return Canonical(engine::Platform::DataFolder()); }
+
 std::string FileUtils::GetInternalStorage() { return Canonical(engine::Platform::FilesFolder()); }
 
 std::string FileUtils::GetExternalStorage() { return {}; }

@@ -12,6 +12,8 @@ class FileUtils {
   static std::string GetCachePath();
   static std::string GetCacheExternalPath();
 
+  // The data folder itself.
+  static std::string GetDataFolder();
   // The files folder inside the data folder.
   static std::string GetInternalStorage();
   // No removable storage on the desktop: always empty.

@@ -7,6 +7,7 @@
 #include "engine/platform/BinaryStream.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/UserMessage.h"
 #include "game/core/FileUtils.h"
 #include "game/online/GameCenterManagerAndroid.h"
 
@@ -94,6 +95,14 @@ constexpr const char* kNullText = "null";
 constexpr int kFirstCappedSlot = PlayerData::DATA_KEY::HI_SCORE;
 constexpr int kLastCappedSlot = PlayerData::DATA_KEY::STATUS_4_ENEMIES;
 
+// "/a/b/" -> "/a"; "/a" -> "/"; no slash -> empty.
+std::string ParentFolder(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const std::size_t cut = path.find_last_of('/');
+  if (cut == std::string::npos) return {};
+  return cut == 0 ? std::string("/") : path.substr(0, cut);
+}
+
 bool IsIntKey(int key) { return key >= 0 && key < PlayerData::DATA_KEY::MAX; }
 bool IsUserKey(int key) { return key >= 0 && key < PlayerData::USER_DATA_KEY::MAX; }
 
@@ -105,6 +114,14 @@ PlayerData* PlayerData::GetInstance() {
     sInstance->Load();
   }
   return sInstance.get();
+}
+
+PlayerData::Slots PlayerData::FirstRunSlots() {
+  Slots slots{};
+  slots[DATA_KEY::FIRST_FLAG] = 1;
+  slots[DATA_KEY::CONFIG_PARAM] = CONFIG_DEFAULT_PARAM;
+  slots[DATA_KEY::CONFIG_LEVEL] = 1;
+  return slots;
 }
 
 void PlayerData::EnsureArrays() {
@@ -151,30 +168,21 @@ void PlayerData::SetUser(int key, std::optional<std::string> data) {
 }
 
 std::string PlayerData::GetPath() {
-  std::string internal = FileUtils::GetSaveInternalPath();
-  while (internal.size() > 1 && internal.back() == '/') internal.pop_back();
-  const std::size_t cut = internal.find_last_of('/');
-  // The save file lives beside the files folder, in the data folder itself.
-  std::string folder;
-  if (cut == 0)
-    folder.push_back('/');
-  else if (cut != std::string::npos)
-    folder = internal.substr(0, cut);
+  // The save file lives beside the files folder, in the data folder itself; a data folder that
+  // cannot hold a files folder (read-only, or "files" taken by a plain file) still holds the save.
+  std::string folder = ParentFolder(FileUtils::GetSaveInternalPath());
+  if (folder.empty()) folder = FileUtils::GetDataFolder();
   engine::Debug::Log("GetSaveInternalPath: " + folder);
   if (folder.empty()) return {};
   return folder.back() == '/' ? folder : folder + "/";
 }
 
-std::string PlayerData::SaveFilePath() {
-  const std::string folder = GetPath();
-  return folder.empty() ? std::string() : folder + SAVE_FILE_NAME;
-}
-
 void PlayerData::Save() {
   EnsureArrays();
-  const std::string file = SaveFilePath();
-  if (file.empty()) {
+  const std::string folder = GetPath();
+  if (folder.empty()) {
     engine::Debug::LogError("save_error: no data folder for " + std::string(SAVE_FILE_NAME));
+    TellCannotSave(engine::Platform::DataFolderLocation(), engine::Platform::DataFolderError());
     return;
   }
   try {
@@ -182,8 +190,10 @@ void PlayerData::Save() {
     for (int value : *playerData) writer.WriteInt32(value);
     for (const auto& text : *playerUserData) writer.WriteString(text ? *text : kNullText);
     std::string error;
-    if (!engine::Platform::WriteFileAtomic(file, writer.bytes(), error))
+    if (!engine::Platform::WriteFileAtomic(folder + SAVE_FILE_NAME, writer.bytes(), error)) {
       engine::Debug::LogError("save_error: " + error);
+      TellCannotSave(folder, error);
+    }
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("save_error: ") + e.what());
   }
@@ -191,30 +201,61 @@ void PlayerData::Save() {
 
 void PlayerData::Load() {
   EnsureArrays();
-  const std::string file = SaveFilePath();
-  if (file.empty()) {
+  const std::string folder = GetPath();
+  if (folder.empty()) {
     engine::Debug::LogError("load_error: no data folder for " + std::string(SAVE_FILE_NAME));
+    TellCannotSave(engine::Platform::DataFolderLocation(), engine::Platform::DataFolderError());
     return;
   }
+  const std::string file = folder + SAVE_FILE_NAME;
+  if (std::string why; !engine::Platform::CanWriteIn(folder, why)) TellCannotSave(folder, why);
+  engine::Platform::RemoveStaleTempFiles(file);
   if (!engine::Platform::FileExists(file)) return;
-  try {
-    std::string bytes;
-    if (!engine::ReadWholeFile(file, bytes)) {
+
+  std::string bytes;
+  switch (engine::ReadFileUpTo(file, MAX_FILE_BYTES, bytes)) {
+    case engine::FileReadResult::CannotOpen:
       engine::Debug::LogError("load_error: cannot open " + file);
       return;
-    }
+    case engine::FileReadResult::TooLarge:
+      engine::Debug::LogError("load_error: " + file + " is larger than any save (" + std::to_string(MAX_FILE_BYTES) +
+                              " bytes) and is not read; every slot takes its first-run value");
+      *playerData = FirstRunSlots();
+      *playerUserData = UserSlots{};
+      return;
+    case engine::FileReadResult::Read:
+      break;
+  }
+
+  // Whatever the file does not hold starts as on a first run, never as 0: a 0 settings word
+  // would hide the buttons and mute the game for good at the next save.
+  Slots slots = FirstRunSlots();
+  UserSlots texts{};
+  int intsRead = 0;
+  int textsRead = 0;
+  try {
     engine::BinaryReader reader(std::move(bytes), MAX_TEXT_BYTES);
-    for (int& value : *playerData) value = reader.ReadInt32();
-    for (auto& text : *playerUserData) {
+    for (; intsRead < DATA_KEY::MAX; ++intsRead) slots[intsRead] = reader.ReadInt32();
+    for (; textsRead < USER_DATA_KEY::MAX; ++textsRead) {
       std::string read = reader.ReadString();
-      if (read == kNullText)
-        text.reset();
-      else
-        text = std::move(read);
+      if (read != kNullText) texts[textsRead] = std::move(read);
     }
   } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("load_error: ") + e.what());
+    engine::Debug::LogError("load_error: " + file + " is damaged (" + e.what() + "): it holds " +
+                            std::to_string(intsRead) + " of " + std::to_string(DATA_KEY::MAX) + " int slots and " +
+                            std::to_string(textsRead) + " of " + std::to_string(USER_DATA_KEY::MAX) +
+                            " texts; the rest take their first-run values");
   }
+  *playerData = slots;
+  *playerUserData = std::move(texts);
+}
+
+void PlayerData::TellCannotSave(const std::string& folder, const std::string& reason) {
+  if (sToldCannotSave) return;
+  sToldCannotSave = true;
+  std::string where = folder.empty() ? std::string("any data folder") : folder;
+  if (where.size() > 1 && where.back() == '/') where.pop_back();
+  engine::UserMessage::Show("cannot save in " + where + " (" + reason + "); playing on without saving");
 }
 
 void PlayerData::Init() {
@@ -228,10 +269,8 @@ void PlayerData::Init() {
 
   engine::PlayerPrefs::DeleteAll();
   engine::PlayerPrefs::Save();
-  playerData.reset();
-  Set(DATA_KEY::FIRST_FLAG, 1);
-  Set(DATA_KEY::CONFIG_PARAM, CONFIG_DEFAULT_PARAM);
-  Set(DATA_KEY::CONFIG_LEVEL, 1);
+  EnsureArrays();
+  *playerData = FirstRunSlots();
   Save();
   if (GameCenterManagerAndroid* leaderboard = GameCenterManagerAndroid::GetInstance()) leaderboard->SetUser();
   Save();
@@ -257,6 +296,9 @@ void PlayerData::Save(Slots data) {
   engine::PlayerPrefs::Save();
 }
 
-void PlayerData::Reset() { sInstance.reset(); }
+void PlayerData::Reset() {
+  sInstance.reset();
+  sToldCannotSave = false;
+}
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/platform/BinaryStream.h"
 
 namespace game {
 
@@ -116,6 +119,14 @@ class PlayerData {
   using Slots = std::array<int, DATA_KEY::MAX>;
   using UserSlots = std::array<std::optional<std::string>, USER_DATA_KEY::MAX>;
 
+  // The largest file a save can be: every int slot, then every text at its longest with its
+  // longest length prefix. Anything bigger is a broken file and is not read.
+  static constexpr std::size_t MAX_FILE_BYTES =
+      DATA_KEY::MAX * sizeof(int32_t) + USER_DATA_KEY::MAX * (engine::kMaxStringPrefixBytes + MAX_TEXT_BYTES);
+
+  // The int slots of a first run; every text slot starts unset.
+  static Slots FirstRunSlots();
+
   // The singleton, made and loaded from the file on first call. Never null.
   static PlayerData* GetInstance();
 
@@ -126,15 +137,19 @@ class PlayerData {
   std::optional<std::string> GetUser(int key);
   void SetUser(int key, std::optional<std::string> data);
 
-  // Writes the whole file atomically; errors are logged as "save_error: " and swallowed.
+  // Writes the whole file atomically; errors are logged as "save_error: " and swallowed. The
+  // first failure of a run also tells the player, on standard error, that the game cannot save.
   void Save();
-  // Reads the whole file when it exists; errors are logged as "load_error: ", the slots read
-  // before the error keep their new values and the rest stay as they were.
+  // Reads the file when it exists, after removing the leftovers of a save cut short. A damaged
+  // file is logged once as "load_error: ": the slots read before the damage keep their values,
+  // the rest take their first-run values; a file above MAX_FILE_BYTES is not read at all. When
+  // the save folder cannot be written, the player is told once per run on standard error.
   void Load();
   // First-run set-up: when there is no save file, writes the defaults and registers the
   // leaderboard user. Skipped when there is no data folder.
   void Init();
-  // Folder of the save file ending in "/"; empty when there is no data folder.
+  // Folder of the save file ending in "/", the data folder, even when its files folder cannot be
+  // made; empty when there is no data folder.
   std::string GetPath();
   // Adds news bits to OPEN_EVENT_DATA and saves.
   static void set_title_message(int param);
@@ -146,12 +161,14 @@ class PlayerData {
 
  private:
   void EnsureArrays();
-  std::string SaveFilePath();
+  // Tells the player once per run that nothing will be saved in folder.
+  static void TellCannotSave(const std::string& folder, const std::string& reason);
 
   std::unique_ptr<Slots> playerData;
   std::unique_ptr<UserSlots> playerUserData;
 
   inline static std::unique_ptr<PlayerData> sInstance;
+  inline static bool sToldCannotSave = false;
 };
 
 }  // namespace game

@@ -57,6 +57,37 @@ TEST_F(AppRun, HeadlessFirstRunWritesTheDefaultSaveAndReachesTheTitle) {
   EXPECT_EQ(std::filesystem::last_write_time(saveFile), firstWrite);
 }
 
+TEST_F(AppRun, AnUnusableDataFolderIsToldOnceOnStandardErrorAndTheGamePlaysOn) {
+  const std::string blocker = dir + "/plain-file";
+  std::ofstream(blocker) << "x";
+  for (const std::string& folder : {blocker, blocker + "/data"}) {
+    SCOPED_TRACE(folder);
+    RunResult r = RunOrvane("--headless --frames 120 --data-dir " + folder);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string told = "orvane: cannot save in " + folder + " (";
+    const size_t at = r.out.find(told);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("orvane: cannot save", at + 1), std::string::npos) << "once per run: " << r.out;
+  }
+}
+
+TEST_F(AppRun, ASaveBesideAFilesFolderThatCannotBeMadeIsReadAndKept) {
+  engine::BinaryWriter writer;
+  for (int i = 0; i < Key::MAX; ++i) writer.WriteInt32(i == Key::CONFIG_PARAM ? 69 : i == Key::HI_SCORE ? 777 : 1);
+  for (int i = 0; i < PlayerData::USER_DATA_KEY::MAX; ++i) writer.WriteString("null");
+  std::ofstream(saveFile, std::ios::binary) << writer.bytes();
+  std::ofstream(dir + "/files") << "a plain file where the files folder goes";
+
+  RunResult r = RunOrvane("--headless --frames 120 --data-dir " + dir + " --log");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("scene: title"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("load_error"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("first-run set-up skipped"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("cannot save"), std::string::npos) << r.out;
+  std::vector<std::string> texts;
+  EXPECT_EQ(ReadSlots(saveFile, texts)[Key::HI_SCORE], 777);
+}
+
 TEST_F(AppRun, OffscreenScreenshotShowsTheTitleAfterTheFadeIn) {
   const std::string png = dir + "/t.png";
   RunResult r = RunOrvane("--offscreen --frames 120 --data-dir " + dir + " --screenshot " + png);

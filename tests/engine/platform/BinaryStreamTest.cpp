@@ -1,6 +1,7 @@
 #include "engine/platform/BinaryStream.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,30 @@ TEST(BinaryStreamTest, ReadWholeFile) {
   const std::string pipe = folder.path() + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   EXPECT_FALSE(ReadWholeFile(pipe, out)) << "a pipe with no writer is refused, not waited on";
+  EXPECT_EQ(out, "kept");
+}
+
+TEST(BinaryStreamTest, ReadFileUpToRefusesAFileAboveTheCap) {
+  testsupport::TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string path = folder.path() + "/data.bin";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << std::string(1000, 'z');
+  }
+  std::string out = "kept";
+  EXPECT_EQ(ReadFileUpTo(path, 999, out), FileReadResult::TooLarge);
+  EXPECT_EQ(out, "kept");
+  EXPECT_EQ(ReadFileUpTo(path, 1000, out), FileReadResult::Read) << "the cap itself is allowed";
+  EXPECT_EQ(out, std::string(1000, 'z'));
+  EXPECT_EQ(ReadFileUpTo(folder.path() + "/missing.bin", 1000, out), FileReadResult::CannotOpen);
+
+  // A gigabyte that takes no disk: refused before anything is read.
+  const std::string huge = folder.path() + "/huge.bin";
+  { std::ofstream create(huge); }
+  ASSERT_EQ(::truncate(huge.c_str(), 1LL << 30), 0);
+  out = "kept";
+  EXPECT_EQ(ReadFileUpTo(huge, 1 << 20, out), FileReadResult::TooLarge);
   EXPECT_EQ(out, "kept");
 }
 

@@ -124,8 +124,35 @@ TEST_F(PlatformTest, UnavailableDataFolderIsEmptyAndLoggedOnce) {
   EXPECT_EQ(log.Count("data folder unavailable: "), 1);
   EXPECT_TRUE(log.Contains(blocker)) << "the line says which folder";
 
+  EXPECT_EQ(Platform::DataFolderError(), "cannot create " + blocker + "/data: Not a directory");
+
   Platform::SetDataFolder(blocker);
   EXPECT_EQ(Platform::DataFolder(), "") << "a file in the way is not a folder";
+  EXPECT_EQ(Platform::DataFolderError(), blocker + " is not a folder");
+
+  Platform::SetDataFolder(temp.path());
+  EXPECT_EQ(Platform::DataFolder(), temp.path());
+  EXPECT_EQ(Platform::DataFolderError(), "") << "a success clears the reason";
+}
+
+TEST_F(PlatformTest, DataFolderLocationNamesTheFolderWithoutMakingIt) {
+  env.Set("XDG_DATA_HOME", temp.path() + "/xdg");
+  EXPECT_EQ(Platform::DataFolderLocation(), temp.path() + "/xdg/orvane");
+  Platform::SetDataFolder(temp.path() + "/chosen/");
+  EXPECT_EQ(Platform::DataFolderLocation(), temp.path() + "/chosen");
+  EXPECT_EQ(ModeOf(temp.path() + "/xdg"), -1);
+  EXPECT_EQ(ModeOf(temp.path() + "/chosen"), -1);
+}
+
+TEST_F(PlatformTest, CanWriteInSaysWhyAFolderTakesNoFiles) {
+  const std::string blocker = temp.path() + "/plain-file";
+  std::ofstream(blocker) << "x";
+  std::string error;
+  EXPECT_TRUE(Platform::CanWriteIn(temp.path(), error));
+  EXPECT_FALSE(Platform::CanWriteIn(blocker + "/data", error));
+  EXPECT_EQ(error, "Not a directory");
+  EXPECT_FALSE(Platform::CanWriteIn(temp.path() + "/missing", error));
+  EXPECT_EQ(error, "No such file or directory");
 }
 
 TEST_F(PlatformTest, AppIdThatIsNotAFolderNameIsRefused) {
@@ -137,6 +164,17 @@ TEST_F(PlatformTest, AppIdThatIsNotAFolderNameIsRefused) {
 }
 
 // ---- atomic writes
+
+TEST_F(PlatformTest, RemoveStaleTempFilesCountsWhatItRemoved) {
+  const std::string path = temp.path() + "/save.dat";
+  for (const char* name : {".save.dat.tmpA1b2C3", ".save.dat.tmp000000", ".save.dat.tmpA1b2C"})
+    std::ofstream(temp.path() + "/" + name) << "x";
+  LogRecorder log;
+  EXPECT_EQ(Platform::RemoveStaleTempFiles(path), 2);
+  EXPECT_EQ(log.Count("interrupted write"), 2);
+  EXPECT_EQ(EntriesIn(temp.path()), 1);
+  EXPECT_EQ(Platform::RemoveStaleTempFiles(temp.path() + "/missing/save.dat"), 0);
+}
 
 TEST_F(PlatformTest, WriteFileAtomicReplacesAndIsOwnerOnly) {
   const std::string path = temp.path() + "/save.dat";

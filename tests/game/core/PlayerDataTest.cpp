@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/UserMessage.h"
 #include "game/core/PlayerData.h"
 #include "tests/game/core/HubTestSupport.h"
 
@@ -21,6 +23,15 @@ using UserKey = PlayerData::USER_DATA_KEY;
 
 class PlayerDataTest : public hubtest::HubFixture {
  protected:
+  void SetUp() override {
+    HubFixture::SetUp();
+    engine::UserMessage::SetSink([this](const std::string& line) { told.push_back(line); });
+  }
+  void TearDown() override {
+    engine::UserMessage::SetSink(nullptr);
+    HubFixture::TearDown();
+  }
+
   static PlayerData* Data() { return PlayerData::GetInstance(); }
 
   // The save layout: the int slots as little-endian 32-bit words, then the texts.
@@ -46,6 +57,23 @@ class PlayerDataTest : public hubtest::HubFixture {
     for (int i = 0; i < Key::MAX; ++i) ints[i] = 100 + i;
     return ints;
   }
+
+  // A first run's int slot, worked out by hand: first flag 1, settings word 69 (buttons shown,
+  // volume 5), difficulty 1, the rest 0.
+  static int FirstRunValue(int key) {
+    if (key == Key::FIRST_FLAG) return 1;
+    if (key == Key::CONFIG_PARAM) return 69;
+    if (key == Key::CONFIG_LEVEL) return 1;
+    return 0;
+  }
+
+  // Makes the data folder unusable: a plain file, or a path under one.
+  void DataFolderAt(const std::string& folder) {
+    engine::Platform::SetDataFolder(folder);
+    PlayerData::Reset();
+  }
+
+  std::vector<std::string> told;  // what the player was told on standard error
 };
 
 TEST_F(PlayerDataTest, FirstRunWritesTheDefaultFileAndClearsThePreferences) {
@@ -126,8 +154,15 @@ TEST_F(PlayerDataTest, UnicodeTextKeepsItsBytes) {
   EXPECT_EQ(Data()->GetUser(UserKey::FB_DATA), text);
 }
 
-TEST_F(PlayerDataTest, ABrokenFileLoadsWhatItCanAndKeepsTheRest) {
+TEST_F(PlayerDataTest, ABrokenFileLoadsWhatItCanAndTheRestStartsAsOnAFirstRun) {
   const std::string ints = IntBytes(NumberedInts());
+  const std::string texts = std::string(
+      "\x03"
+      "abc\x00\x00\x00\x00",
+      8);
+  // 66 slots of 4 bytes, then 5 texts of at most 64 KiB behind a length of at most 5 bytes.
+  constexpr std::size_t kLargestSave = 66 * 4 + 5 * (5 + 65536);
+  const std::string padded = ints + texts + std::string(kLargestSave - ints.size() - texts.size(), 'p');
   struct Case {
     const char* name;
     std::string bytes;
@@ -136,14 +171,16 @@ TEST_F(PlayerDataTest, ABrokenFileLoadsWhatItCanAndKeepsTheRest) {
     const char* logPart;  // expected in the load_error line; null = no error
   };
   const std::vector<Case> cases = {
-      {"cut inside the ints", ints.substr(0, 10 * kSlotBytes + 2), 10, 0, "end of the stream"},
+      {"cut inside the ints", ints.substr(0, 10 * kSlotBytes + 2), 10, 0, "holds 10 of 66 int slots and 0 of 5 texts"},
+      {"cut just before the settings word", ints.substr(0, Key::CONFIG_PARAM * kSlotBytes), Key::CONFIG_PARAM, 0,
+       "holds 59 of 66 int slots"},
       {"empty file", "", 0, 0, "end of the stream"},
       {"cut inside a text",
        ints + std::string("\x03"
                           "abc\x05"
                           "ab",
                           7),
-       Key::MAX, 1, "end of the stream"},
+       Key::MAX, 1, "holds 66 of 66 int slots and 1 of 5 texts"},
       {"text length above the cap",
        ints +
            std::string("\x03"
@@ -152,13 +189,9 @@ TEST_F(PlayerDataTest, ABrokenFileLoadsWhatItCanAndKeepsTheRest) {
            "zz",
        Key::MAX, 1, "limit"},
       {"length prefix that never ends", ints + std::string(6, '\xFF'), Key::MAX, 0, "load_error"},
-      {"extra bytes after the texts",
-       ints +
-           std::string("\x03"
-                       "abc\x00\x00\x00\x00",
-                       8) +
-           "junk",
-       Key::MAX, UserKey::MAX, nullptr},
+      {"extra bytes after the texts", ints + texts + "junk", Key::MAX, UserKey::MAX, nullptr},
+      {"as large as a save can be", padded, Key::MAX, UserKey::MAX, nullptr},
+      {"one byte larger than any save", padded + "p", 0, 0, "larger than any save"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,10 +202,11 @@ TEST_F(PlayerDataTest, ABrokenFileLoadsWhatItCanAndKeepsTheRest) {
 
     Data()->Load();
 
-    for (int i = 0; i < Key::MAX; ++i) EXPECT_EQ(Data()->Get(i), i < c.intsRead ? 100 + i : -7) << "slot " << i;
+    for (int i = 0; i < Key::MAX; ++i)
+      EXPECT_EQ(Data()->Get(i), i < c.intsRead ? 100 + i : FirstRunValue(i)) << "slot " << i;
     for (int i = 0; i < UserKey::MAX; ++i) {
       if (i >= c.textsRead)
-        EXPECT_EQ(Data()->GetUser(i), "prior") << "text " << i;
+        EXPECT_FALSE(Data()->GetUser(i).has_value()) << "text " << i;
       else if (i == 0)
         EXPECT_EQ(Data()->GetUser(i), "abc");
       else
@@ -185,6 +219,115 @@ TEST_F(PlayerDataTest, ABrokenFileLoadsWhatItCanAndKeepsTheRest) {
       EXPECT_FALSE(log.Contains("load_error"));
     }
   }
+}
+
+TEST_F(PlayerDataTest, ACutSaveKeepsTheButtonsTheSoundAndTheDifficultyThroughTheNextSave) {
+  WriteBytes(SaveFile(), IntBytes(NumberedInts()).substr(0, 10 * kSlotBytes));
+  PlayerData::Reset();
+
+  Data()->Save();
+
+  const std::string saved = ReadBytes(SaveFile());
+  EXPECT_EQ(SlotIn(saved, Key::RANK), Le32(101));
+  EXPECT_EQ(SlotIn(saved, Key::CONFIG_PARAM), Le32(69));
+  EXPECT_EQ(SlotIn(saved, Key::CONFIG_LEVEL), Le32(1));
+  EXPECT_EQ(SlotIn(saved, Key::OPEN_WEAPON_KIND), Le32(0));
+}
+
+TEST_F(PlayerDataTest, ADamagedFileStartsFromTheSameSlotsAsTheFirstRun) {
+  Data()->Init();
+  const std::string firstRun = ReadBytes(SaveFile());
+
+  WriteBytes(SaveFile(), "");
+  PlayerData::Reset();
+  Data()->Save();
+
+  EXPECT_EQ(ReadBytes(SaveFile()), firstRun);
+}
+
+TEST_F(PlayerDataTest, StartRemovesTheLeftoversOfASaveCutShortAndNothingElse) {
+  const std::string folder = Data()->GetPath();
+  const std::vector<std::string> stale = {".PlayerData.dat.tmpAb12Cd", ".PlayerData.dat.tmpzzzzzz"};
+  const std::vector<std::string> kept = {
+      "PlayerData.dat.tmpAb12Cd",    // no leading dot
+      ".PlayerData.dat.tmpAb12C",    // five letters
+      ".PlayerData.dat.tmpAb12Cde",  // seven letters
+      ".PlayerData.dat.tmpAb-2Cd",   // not a letter or digit
+      ".PlayerPrefs.dat.tmpAb12Cd",  // another file's
+      ".PlayerData.dat.bakAb12Cd",   // not a temporary file
+  };
+  WriteBytes(SaveFile(), IntBytes(NumberedInts()));
+  for (const auto& name : stale) WriteBytes(folder + name, "half a save");
+  for (const auto& name : kept) WriteBytes(folder + name, "not ours");
+  std::filesystem::create_directory(folder + ".PlayerData.dat.tmpFOLDER");
+  WriteBytes(folder + "files/.PlayerData.dat.tmpAb12Cd", "another folder");
+  PlayerData::Reset();
+
+  EXPECT_EQ(Data()->Get(Key::RANK), 101);
+
+  for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder + ".PlayerData.dat.tmpFOLDER"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "files/.PlayerData.dat.tmpAb12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(PlayerDataTest, ASaveIsReadWhereItIsWhenTheDataFolderCannotHoldAFilesFolder) {
+  const std::string data = std::filesystem::weakly_canonical(DataFolder()).string();
+  WriteBytes(data + "/" + PlayerData::SAVE_FILE_NAME, IntBytes(NumberedInts()));
+  std::filesystem::remove_all(data + "/files");
+  WriteBytes(data + "/files", "a plain file where the files folder goes");
+  PlayerData::Reset();
+
+  EXPECT_EQ(Data()->GetPath(), data + "/");
+  EXPECT_EQ(Data()->Get(Key::CONFIG_PARAM), 100 + Key::CONFIG_PARAM);
+  Data()->Set(Key::EXP, 5);
+  Data()->Save();
+  EXPECT_EQ(SlotIn(ReadBytes(data + "/" + PlayerData::SAVE_FILE_NAME), Key::EXP), Le32(5));
+  EXPECT_TRUE(told.empty()) << "the folder takes saves";
+}
+
+TEST_F(PlayerDataTest, AnUnusableDataFolderIsToldOnceAndTheGameGoesOn) {
+  const std::string blocker = DataFolder() + "/blocker";
+  WriteBytes(blocker, "x");
+  struct Case {
+    std::string folder;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {blocker, blocker + " is not a folder"},
+      {blocker + "/data", "cannot create " + blocker + "/data: Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    told.clear();
+    DataFolderAt(c.folder);
+
+    Data()->Set(Key::EXP, 3);
+    Data()->Save();
+    Data()->Load();
+    Data()->Save();
+
+    EXPECT_EQ(told, std::vector<std::string>{"cannot save in " + c.folder + " (" + c.reason +
+                                             "); playing on without saving"});
+    EXPECT_EQ(Data()->Get(Key::EXP), 3);
+  }
+}
+
+TEST_F(PlayerDataTest, AReadOnlyDataFolderIsReadAndToldOnce) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder; the plain-file cases show the message";
+  const std::string data = std::filesystem::weakly_canonical(DataFolder()).string();
+  WriteBytes(data + "/" + PlayerData::SAVE_FILE_NAME, IntBytes(NumberedInts()));
+  std::filesystem::remove_all(data + "/files");
+  ::chmod(data.c_str(), 0500);
+  PlayerData::Reset();
+
+  EXPECT_EQ(Data()->Get(Key::RANK), 101);
+  Data()->Save();
+  ::chmod(data.c_str(), 0700);
+
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].find("cannot save in " + data + " ("), 0u) << told[0];
 }
 
 TEST_F(PlayerDataTest, SlotsReachTheFileOnlyAtSave) {
