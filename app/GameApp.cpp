@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -18,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UserMessage.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/Gles3Renderer.h"
 #include "engine/render/null/NullRenderer.h"
@@ -34,20 +34,17 @@ constexpr int kMaxStepsPerPresent = 4;
 constexpr int kExitFailed = 1;
 constexpr int kExitNoSuchScene = 2;
 
-// What the player must see, with or without --log.
-void TellTheUser(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
-
 // A run that cannot start: the reason on standard error, and the exit code returned.
 int StartFailed(const std::string& reason, int exitCode = kExitFailed) {
-  TellTheUser(reason);
+  engine::UserMessage::Show(reason);
   return exitCode;
 }
 
 // Every reason the script was refused for (the first few, each with its line) on standard error.
 int ScriptRefused(const engine::ScriptedInput& script) {
-  for (const std::string& problem : script.Problems()) TellTheUser("input script " + problem);
+  for (const std::string& problem : script.Problems()) engine::UserMessage::Show("input script " + problem);
   const size_t untold = script.problemCount() - script.Problems().size();
-  if (untold > 0) TellTheUser("input script: " + std::to_string(untold) + " more bad lines");
+  if (untold > 0) engine::UserMessage::Show("input script: " + std::to_string(untold) + " more bad lines");
   return kExitFailed;
 }
 
@@ -141,11 +138,11 @@ bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
   if (!renderer.ReadPixels(rgba, w, h)) {
-    TellTheUser("screenshot: this renderer cannot read pixels (use --offscreen or a window)");
+    engine::UserMessage::Show("screenshot: this renderer cannot read pixels (use --offscreen or a window)");
     return false;
   }
   if (!engine::WritePng(path, rgba, w, h)) {  // the log has the reason
-    TellTheUser("screenshot: cannot write " + path);
+    engine::UserMessage::Show("screenshot: cannot write " + path);
     return false;
   }
   engine::Debug::Log("screenshot: " + path);

@@ -2,12 +2,14 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "engine/platform/UserMessage.h"
 
 int main(int argc, char** argv) {
   app::AppOptions options;
   std::string error;
   if (!app::ParseAppOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "orvane: %s\n%s", error.c_str(), app::AppUsage());
+    engine::UserMessage::Show(error);
+    std::fprintf(stderr, "%s", app::AppUsage());
     return 2;
   }
   if (options.help) {
