@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test. Safe to run again.
 # g++ builds the release, clang the sanitizer run; clang uses the same libstdc++ as g++, so the
-# g++-built test and benchmark libraries link into both. Its sanitizer runtime is a package of its own.
+# g++-built test and benchmark libraries link into both. Its sanitizer and libFuzzer runtimes
+# (tools/fuzz.sh) are a package of their own.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
