@@ -5,33 +5,10 @@
 namespace game {
 
 void EnemyGroupMiddle03::Init() {
-  const std::vector<GridPattern> patterns{{{3.0f, -1.5f},
-                                           {3.0f, 0.5f},
-                                           {3.0f, 5.5f},
-                                           {1.0f, 1.5f},
-                                           {5.0f, 1.5f},
-                                           {5.0f, 5.5f},
-                                           {1.0f, 5.5f},
-                                           {1.0f, 1.5f},
-                                           {1.0f, -1.5f}},
-                                          {{3.0f, -1.5f},
-                                           {3.0f, 0.5f},
-                                           {3.0f, 5.5f},
-                                           {1.0f, 1.5f},
-                                           {5.0f, 1.5f},
-                                           {5.0f, 5.5f},
-                                           {1.0f, 5.5f},
-                                           {1.0f, 1.5f},
-                                           {1.0f, -1.5f}},
-                                          {{3.0f, -1.5f},
-                                           {3.0f, 0.5f},
-                                           {3.0f, 5.5f},
-                                           {1.0f, 1.5f},
-                                           {5.0f, 1.5f},
-                                           {5.0f, 5.5f},
-                                           {1.0f, 5.5f},
-                                           {1.0f, 1.5f},
-                                           {1.0f, -1.5f}}};
+  // All three mid-bosses fly the same loop.
+  const GridPattern loop{{3.0f, -1.5f}, {3.0f, 0.5f}, {3.0f, 5.5f}, {1.0f, 1.5f}, {5.0f, 1.5f},
+                         {5.0f, 5.5f},  {1.0f, 5.5f}, {1.0f, 1.5f}, {1.0f, -1.5f}};
+  const std::vector<GridPattern> patterns{loop, loop, loop};
   std::vector<size_t> lengths;
   for (const GridPattern& p : patterns) lengths.push_back(p.size());
   AllocateGroups({0.0f, 2.0f, 4.0f}, lengths);
