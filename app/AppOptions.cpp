@@ -14,7 +14,7 @@ bool ParseNumber(const char* text, uint64_t& out) {
 
 const char* AppUsage() {
   return "usage: orvane [--headless | --offscreen] [--frames N] [--seed S] [--data-dir DIR]\n"
-         "              [--input FILE] [--screenshot FILE] [--scene NAME] [--log]\n";
+         "              [--input FILE] [--screenshot FILE] [--scene NAME] [--log] [--overdraw]\n";
 }
 
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -47,6 +47,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
       out.offscreen = true;
     else if (flag == "--log")
       out.log = true;
+    else if (flag == "--overdraw")
+      out.overdraw = true;
     else if (flag == "--help" || flag == "-h")
       out.help = true;
     else if (flag == "--frames")
@@ -69,6 +71,10 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
   }
   if (out.headless && out.offscreen) {
     error = "--headless and --offscreen exclude each other";
+    return false;
+  }
+  if (out.headless && out.overdraw) {
+    error = "--overdraw needs a drawn frame: use --offscreen or a window";
     return false;
   }
   return true;

@@ -16,6 +16,7 @@ struct AppOptions {
   std::string screenshotFile;
   std::string scene;  // the scene to go to once the start scene has loaded the save
   bool log = false;
+  bool overdraw = false;  // a debug view: how many times each pixel is shaded
   bool help = false;
 
   // Headless and offscreen runs advance every clock exactly 1/60 s per frame.

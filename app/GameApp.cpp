@@ -66,9 +66,11 @@ std::unique_ptr<engine::Window> OpenWindow(bool offscreen) {
 }
 
 // The GLES 3 renderer with a window, the null one without; null when GLES 3 cannot start.
-std::unique_ptr<engine::Renderer> CreateRenderer(bool withWindow, bool offscreen) {
+std::unique_ptr<engine::Renderer> CreateRenderer(bool withWindow, const AppOptions& options) {
   if (!withWindow) return std::make_unique<engine::NullRenderer>();
-  return engine::Gles3Renderer::Create(!offscreen);
+  std::unique_ptr<engine::Gles3Renderer> renderer = engine::Gles3Renderer::Create(!options.offscreen);
+  if (renderer) renderer->SetOverdrawView(options.overdraw);
+  return renderer;
 }
 
 // The window build's real-time clock follows SDL's ticks from now on.
@@ -164,7 +166,7 @@ int RunGame(const AppOptions& options) {
   if (!options.FixedClock()) FollowTheRealClock();
 
   engine::RunOptions run;
-  run.renderer = CreateRenderer(window != nullptr, options.offscreen);
+  run.renderer = CreateRenderer(window != nullptr, options);
   if (!run.renderer) return StartFailed("cannot start the OpenGL ES 3.0 renderer");
   engine::Renderer& renderer = *run.renderer;
   run.audio = OpenAudio(options);

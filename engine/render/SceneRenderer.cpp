@@ -1,10 +1,12 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -30,28 +32,6 @@ const Material& Placeholder() {
   }();
   return m;
 }
-
-// The six planes of a view-projection matrix (inside: dot(plane, p) >= 0).
-struct Frustum {
-  Vector4 planes[6];
-  explicit Frustum(const glm::mat4& m) {
-    const glm::mat4 t = glm::transpose(m);
-    planes[0] = t[3] + t[0];
-    planes[1] = t[3] - t[0];
-    planes[2] = t[3] + t[1];
-    planes[3] = t[3] - t[1];
-    planes[4] = t[3] + t[2];
-    planes[5] = t[3] - t[2];
-  }
-  bool Touches(const Bounds& b) const {
-    for (const Vector4& p : planes) {
-      const Vector3 n(p);
-      const float reach = glm::dot(glm::abs(n), b.extents);
-      if (glm::dot(n, b.center) + p.w + reach < 0) return false;
-    }
-    return true;
-  }
-};
 
 bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 
@@ -114,10 +94,18 @@ CameraPass SceneRenderer::BuildPass(const Camera& camera) {
                           material->renderQueue(), found->second});
     }
   }
-  std::stable_sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
+  // Opaque materials go front to back by their nearest mesh, so the depth test turns away what
+  // nearer ones hide (the far backdrop behind the colony) before it is shaded.
+  std::vector<float> nearest(group.size(), std::numeric_limits<float>::max());
+  for (const Sortable& s : sortable)
+    nearest[static_cast<size_t>(s.group)] = std::min(nearest[static_cast<size_t>(s.group)], s.item.viewDepth);
+  std::stable_sort(sortable.begin(), sortable.end(), [&nearest](const Sortable& a, const Sortable& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.queue >= Shader::kTransparentQueueStart) return a.item.viewDepth > b.item.viewDepth;  // back to front
-    if (a.group != b.group) return a.group < b.group;
+    if (a.group != b.group) {
+      const float na = nearest[static_cast<size_t>(a.group)], nb = nearest[static_cast<size_t>(b.group)];
+      return na != nb ? na < nb : a.group < b.group;
+    }
     return a.item.viewDepth < b.item.viewDepth;  // front to back within a material
   });
   pass.items.reserve(sortable.size());

@@ -10,8 +10,9 @@ class Renderer;
 
 // Turns the registered cameras and renderers into camera passes and hands them to a renderer:
 // 3D cameras by depth, then UI cameras. Per camera: renderers that are enabled, on an active
-// object, on a layer in the culling mask and inside the view; opaque queues grouped by material
-// and then front to back, queues from 2500 up back to front.
+// object, on a layer in the culling mask and inside the view; opaque queues grouped by material,
+// the groups front to back by their nearest mesh and each group front to back; queues from 2500
+// up back to front.
 class SceneRenderer {
  public:
   // Adds draw items to a camera's pass after its own (the UI toolkit's sprite batches), in the

@@ -3,12 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gles3/Gles3OverdrawView.h"
 #include "engine/render/gles3/Gles3SceneDrawer.h"
 #include "engine/render/gles3/Gles3Shader.h"
 
@@ -82,6 +82,7 @@ Gles3Renderer::Gles3Renderer(bool copyToWindow) : copyToWindow_(copyToWindow) { 
 
 Gles3Renderer::~Gles3Renderer() {
   scene_.reset();
+  overdraw_.reset();
   ReleaseFramebuffer();
   for (auto& [handle, record] : textures_) glDeleteTextures(1, &handle);
   if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
@@ -128,6 +129,8 @@ bool Gles3Renderer::Init() {
 
   scene_ = std::make_unique<Gles3SceneDrawer>();
   if (!scene_->Init()) return false;
+  overdraw_ = std::make_unique<Gles3OverdrawView>();
+  if (!overdraw_->Init()) return false;
 
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) {
@@ -209,7 +212,9 @@ void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glDepthMask(GL_TRUE);
   glClearDepthf(1.0f);
+  glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (overdrawView_) overdraw_->BeginCounting();
 }
 
 uint32_t Gles3Renderer::Upload(const Texture& texture) {
@@ -237,6 +242,7 @@ uint32_t Gles3Renderer::Upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     textures_[handle] = {&texture, w, h, texture.filterNearest};
+    ++stats_.textureUploads;
     texture.gpuHandle = handle;
     texture.gpuVersion = texture.version();
     return handle;
@@ -245,6 +251,7 @@ uint32_t Gles3Renderer::Upload(const Texture& texture) {
   if (texture.gpuVersion != texture.version()) {
     glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+    ++stats_.textureUploads;
     texture.gpuVersion = texture.version();
   }
   if (record.nearest != texture.filterNearest) {
@@ -332,6 +339,13 @@ void Gles3Renderer::EndFrame() {
   inFrame_ = false;
   hasFinishedFrame_ = true;
   lastStats_ = stats_;
+  if (overdrawView_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    overdraw_->Paint(frameWidth_, frameHeight_);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    lastOverdraw_ = ReadPixels(rgba, w, h) ? Gles3OverdrawView::MeanLayers(rgba) : 0;
+  }
   if (copyToWindow_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -339,6 +353,8 @@ void Gles3Renderer::EndFrame() {
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
+  // Offscreen nothing else hands the frame to the driver; unflushed frames pile up in memory.
+  if (!copyToWindow_) glFlush();
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) WarnOnce("error", "GL error " + std::to_string(error) + " during a frame");
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Gles3OverdrawView;
 class Gles3SceneDrawer;
 
 // OpenGL ES 3.0 backend. Needs a current GL ES 3 context (see Window) for its whole life.
@@ -35,6 +36,11 @@ class Gles3Renderer : public Renderer {
   // runs of small meshes sharing a material share one).
   int lastFrameDrawCalls() const { return lastStats_.drawCalls; }
   const RenderStats& lastFrameStats() const { return lastStats_; }
+
+  // Debug: frames show how many times each pixel was shaded (see Gles3OverdrawView) instead of
+  // their colours, and lastFrameOverdraw gives the mean.
+  void SetOverdrawView(bool on) { overdrawView_ = on; }
+  double lastFrameOverdraw() const { return lastOverdraw_; }
 
  private:
   explicit Gles3Renderer(bool copyToWindow);
@@ -62,6 +68,9 @@ class Gles3Renderer : public Renderer {
   bool inFrame_ = false, hasFinishedFrame_ = false;
   RenderStats stats_, lastStats_;
   std::unique_ptr<Gles3SceneDrawer> scene_;
+  std::unique_ptr<Gles3OverdrawView> overdraw_;
+  bool overdrawView_ = false;
+  double lastOverdraw_ = 0;
   std::vector<float> vertices_;
   size_t vboCapacity_ = 0;
   // Names this renderer made, with the texture each belongs to: a name from another context or a

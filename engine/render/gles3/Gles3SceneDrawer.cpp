@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/render/CameraPass.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -70,7 +72,8 @@ void main() {
   // One triangle covering the viewport: (0,0), (2,0), (0,2).
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vPos = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+  // On the far plane: drawn after the opaque meshes, it only fills what they left.
+  gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -135,6 +138,8 @@ void PushVertex(std::vector<float>& out, const Mesh& m, size_t i, const glm::mat
   }
   out.insert(out.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
 }
+
+bool WritesDepth(const Material& m) { return ModeOf(m.shader) == kOpaque && m.shader != ShaderKind::Skybox; }
 
 bool IndicesValid(const Mesh& m) {
   const int n = m.vertexCount();
@@ -246,10 +251,12 @@ const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, Ren
   for (size_t i = 0; i < static_cast<size_t>(mesh.vertexCount()); ++i) PushVertex(vertices, mesh, i, nullptr, nullptr);
   std::vector<uint32_t> indices;
   g.ranges.clear();
+  g.clusters.clear();
   for (int s = 0; s < mesh.subMeshCount(); ++s) {
     const uint32_t first = static_cast<uint32_t>(indices.size());
     for (int i : mesh.triangles(s)) indices.push_back(static_cast<uint32_t>(i));
-    g.ranges.emplace_back(first, static_cast<uint32_t>(indices.size()) - first);
+    g.ranges.push_back({first, static_cast<uint32_t>(indices.size()) - first});
+    g.clusters.push_back(CutIntoClusters(mesh, indices, g.ranges.back()));
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -294,7 +301,7 @@ void Gles3SceneDrawer::ApplyMaterial(const Material& m, const TextureBinder& bin
     else
       glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
   }
-  glDepthMask(mode == kOpaque && m.shader != ShaderKind::Skybox ? GL_TRUE : GL_FALSE);
+  glDepthMask(WritesDepth(m) ? GL_TRUE : GL_FALSE);
   if (m.cullBackFaces) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -316,7 +323,8 @@ void Gles3SceneDrawer::ApplyMaterial(const Material& m, const TextureBinder& bin
 
 void Gles3SceneDrawer::DrawSky(const CameraPass& pass, const TextureBinder& bind, RenderStats& stats) {
   const Material& sky = *pass.skybox;
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
@@ -354,6 +362,54 @@ void Gles3SceneDrawer::DrawSky(const CameraPass& pass, const TextureBinder& bind
   ++stats.drawCalls;
 }
 
+// Runs of the range kept in their order (blending inside one mesh stays as it was), each with the
+// box round its vertices. None when the range is small enough to draw whole.
+std::vector<Gles3SceneDrawer::Cluster> Gles3SceneDrawer::CutIntoClusters(const Mesh& mesh,
+                                                                         const std::vector<uint32_t>& indices,
+                                                                         IndexRange range) {
+  constexpr uint32_t kRun = Gles3SceneDrawer::kClusterTriangles * 3;
+  std::vector<Cluster> clusters;
+  if (range.count <= 2 * kRun) return clusters;
+  const std::vector<Vector3>& vertices = mesh.vertices();
+  for (uint32_t start = 0; start < range.count; start += kRun) {
+    const uint32_t count = std::min(kRun, range.count - start);
+    Vector3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (uint32_t k = range.first + start; k < range.first + start + count; ++k) {
+      lo = glm::min(lo, vertices[indices[k]]);
+      hi = glm::max(hi, vertices[indices[k]]);
+    }
+    clusters.push_back({{range.first + start, count}, Bounds::FromMinMax(lo, hi)});
+  }
+  return clusters;
+}
+
+void Gles3SceneDrawer::DrawInView(const GpuMesh& gpu, size_t submesh, const glm::mat4& clip, RenderStats& stats) {
+  auto draw = [&stats](IndexRange r) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(r.first) * sizeof(uint32_t)));
+    stats.triangles += static_cast<int>(r.count / 3);
+    ++stats.drawCalls;
+  };
+  const std::vector<Cluster>& clusters = gpu.clusters[submesh];
+  if (clusters.empty()) {
+    draw(gpu.ranges[submesh]);
+    return;
+  }
+  // Neighbouring runs in view are drawn as one.
+  const Frustum view(clip);
+  IndexRange pending;
+  for (const Cluster& c : clusters) {
+    if (!view.Touches(c.bounds)) continue;
+    if (pending.count > 0 && pending.first + pending.count == c.range.first) {
+      pending.count += c.range.count;
+      continue;
+    }
+    if (pending.count > 0) draw(pending);
+    pending = c.range;
+  }
+  if (pending.count > 0) draw(pending);
+}
+
 void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHeight, const TextureBinder& bind,
                             RenderStats& stats) {
   const int x = static_cast<int>(std::lround(pass.viewport.x)), y = static_cast<int>(std::lround(pass.viewport.y));
@@ -373,8 +429,7 @@ void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHei
           glClearColor(c.r, c.g, c.b, 1.0f);  // the frame stays opaque
           glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else {
-          glClear(GL_DEPTH_BUFFER_BIT);
-          DrawSky(pass, bind, stats);
+          glClear(GL_DEPTH_BUFFER_BIT);  // the sky comes after the opaque meshes
         }
         break;
       case CameraClearFlags::Depth:
@@ -458,10 +513,19 @@ void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHei
     glUniform3f(u_.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
     glUniform1i(u_.texture, 0);
     const Material* current = nullptr;
+    bool skyPending = pass.clearFlags == CameraClearFlags::Skybox && pass.skybox;
+    // The sky fills what the depth-writing meshes left, before anything is blended over it.
+    auto drawSkyNow = [&] {
+      DrawSky(pass, bind, stats);
+      skyPending = false;
+      current = nullptr;
+      glUseProgram(meshProgram_);
+    };
     const glm::mat4 identity(1.0f);
     const glm::mat3 identity3(1.0f);
     for (const Op& op : ops) {
       if (op.batched && op.count == 0) continue;
+      if (skyPending && !WritesDepth(*op.item->material)) drawSkyNow();
       const GpuMesh* gpu = nullptr;
       if (!op.batched) {
         gpu = Prepare(*op.item->mesh, stats);
@@ -480,7 +544,7 @@ void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHei
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(op.first) * sizeof(uint32_t)));
       } else {
         const size_t submesh = static_cast<size_t>(std::max(op.item->submesh, 0));
-        if (submesh >= gpu->ranges.size() || gpu->ranges[submesh].second == 0) continue;
+        if (submesh >= gpu->ranges.size() || gpu->ranges[submesh].count == 0) continue;
         const glm::mat4& model = op.item->localToWorld;
         const glm::mat3 normalMatrix = NormalMatrix(model);
         glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(model));
@@ -488,13 +552,14 @@ void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHei
         // Front faces stay clockwise on screen under a mirroring matrix.
         glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
         glBindVertexArray(gpu->vao);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(gpu->ranges[submesh].second), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<uintptr_t>(gpu->ranges[submesh].first) * sizeof(uint32_t)));
+        DrawInView(*gpu, submesh, viewProj * model, stats);
         glFrontFace(GL_CW);
+        continue;
       }
+      stats.triangles += static_cast<int>(op.count / 3);
       ++stats.drawCalls;
     }
+    if (skyPending) drawSkyNow();
   }
   // The GUI pass expects a plain 2D state.
   glBindVertexArray(0);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderStats.h"
 
@@ -39,19 +40,34 @@ class Gles3SceneDrawer {
 
   // Meshes with at most this many vertices are merged with their neighbours.
   static constexpr int kBatchVertexLimit = 300;
+  // Sub-meshes with more triangles than this are cut into runs of this many, each with its own
+  // bounds, and only the runs in view are drawn: the colony is one mesh per district, mostly
+  // out of sight.
+  static constexpr uint32_t kClusterTriangles = 512;
 
  private:
+  struct IndexRange {
+    uint32_t first = 0, count = 0;  // in the index buffer
+  };
+  struct Cluster {
+    IndexRange range;
+    Bounds bounds;  // in the mesh's own space
+  };
   struct GpuMesh {
     uint32_t vao = 0, vbo = 0, ibo = 0;
     uint64_t version = 0;
     bool valid = false;
-    std::vector<std::pair<uint32_t, uint32_t>> ranges;  // per sub-mesh: first index, count
+    std::vector<IndexRange> ranges;              // per sub-mesh
+    std::vector<std::vector<Cluster>> clusters;  // per sub-mesh; empty for small ones
   };
   struct Op;
   const GpuMesh* Prepare(const Mesh& mesh, RenderStats& stats);
   void DrawSky(const CameraPass& pass, const TextureBinder& bind, RenderStats& stats);
   void ApplyMaterial(const Material& m, const TextureBinder& bind);
   bool AppendToBatch(const DrawItem& item);
+  static std::vector<Cluster> CutIntoClusters(const Mesh& mesh, const std::vector<uint32_t>& indices, IndexRange range);
+  // Draws the runs of a large sub-mesh that the view touches; the whole range for a small one.
+  void DrawInView(const GpuMesh& gpu, size_t submesh, const glm::mat4& clip, RenderStats& stats);
   void WarnOnce(const std::string& key, const std::string& text);
 
   uint32_t meshProgram_ = 0, skyProgram_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/gui/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gles3/Gles3OverdrawView.h"
 #include "engine/render/gles3/Gles3Renderer.h"
 #include "engine/render/window/Window.h"
 
@@ -232,6 +233,22 @@ TEST_P(Gles3Offscreen, ResizingTheFrameResizesWhatIsRead) {
   DrawFrame(20, 30, Color(1, 0, 0, 1), {Quad(Rect(0, 29, 20, 1), Color(0, 0, 1, 1))});
   EXPECT_EQ(At(0, 0), kRed);
   EXPECT_EQ(At(19, 29), kBlue);  // the last row is the bottom row
+}
+
+TEST_P(Gles3Offscreen, TheOverdrawViewCountsEveryShadedLayer) {
+  renderer_->SetOverdrawView(true);
+  // Left half: two layers; right half: one, of which a quarter of the frame has a third.
+  DrawFrame(32, 16, Color::White(),
+            {Quad(Rect(0, 0, 32, 16), Color(1, 0, 0, 1)), Quad(Rect(0, 0, 16, 16), Color(0, 1, 0, 0.5f)),
+             Quad(Rect(16, 0, 8, 16), Color(0, 0, 1, 0))});
+  EXPECT_EQ(At(4, 4).r, 2 * Gles3OverdrawView::kStep);
+  EXPECT_EQ(At(20, 4).r, 2 * Gles3OverdrawView::kStep);  // a fully transparent quad is shaded all the same
+  EXPECT_EQ(At(28, 4).r, Gles3OverdrawView::kStep);
+  EXPECT_NEAR(renderer_->lastFrameOverdraw(), 1.75, 1e-6);
+
+  renderer_->SetOverdrawView(false);
+  DrawFrame(32, 16, Color::Black(), {Quad(Rect(0, 0, 32, 16), Color(1, 0, 0, 1))});
+  EXPECT_EQ(At(4, 4), kRed);
 }
 
 TEST_P(Gles3Offscreen, MisuseIsLoggedAndHarmless) {

@@ -59,7 +59,7 @@ TEST_F(SceneRendererTest, OnlyEnabledRenderersOnActiveObjectsInTheCullingMaskAnd
   EXPECT_EQ(Drawn("All layers"), (Names{"visible", "other layer", "disabled", "inactive", "child of inactive"}));
 }
 
-TEST_F(SceneRendererTest, OpaqueDrawsFirstGroupedByMaterialFrontToBackThenTransparentBackToFront) {
+TEST_F(SceneRendererTest, OpaqueDrawsFirstInMaterialGroupsFrontToBackThenTransparentBackToFront) {
   // The camera is 20 up: a greater y is nearer.
   auto red = MakeMaterial("red", ShaderKind::Unlit);
   auto glass = MakeMaterial("glass", ShaderKind::Transparent);
@@ -75,7 +75,8 @@ TEST_F(SceneRendererTest, OpaqueDrawsFirstGroupedByMaterialFrontToBackThenTransp
   MakeBox("late", {0, 12, -2}, late);
 
   Step();
-  EXPECT_EQ(Drawn(), (Names{"grey near", "grey far", "red near", "late", "glass far", "glow middle", "glass near"}));
+  // Red's nearest box is nearer than grey's, so red's group goes first.
+  EXPECT_EQ(Drawn(), (Names{"red near", "grey near", "grey far", "late", "glass far", "glow middle", "glass near"}));
 }
 
 TEST_F(SceneRendererTest, CamerasDrawByDepthWithUiCamerasLastAndTheSkyOnlyWhereItClears) {
