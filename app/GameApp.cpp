@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/CatchUpClock.h"
+#include "app/FrameRateLine.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/null/NullAudioBackend.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gui/RenderSystem.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UserMessage.h"
@@ -29,7 +32,8 @@ namespace app {
 namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-// After a stall the window build catches up by at most this many steps per presented frame.
+// The window build runs at most this many steps per presented frame: it keeps full speed while a
+// frame draws in up to four game frames' time (15 drawn a second), and slows down beyond.
 constexpr int kMaxStepsPerPresent = 4;
 constexpr int kExitFailed = 1;
 constexpr int kExitNoSuchScene = 2;
@@ -91,15 +95,20 @@ std::unique_ptr<engine::AudioBackend> OpenAudio(const AppOptions& options) {
 // Steps the world, counting frames, until the game asks to quit or the frame limit is reached.
 class FrameStepper {
  public:
-  FrameStepper(engine::World& world, std::optional<uint64_t> limit) : world_(world), limit_(limit) {}
+  FrameStepper(engine::World& world, std::optional<uint64_t> limit)
+      : world_(world), render_(*world.GetSystem<engine::RenderSystem>()), limit_(limit) {}
   bool Done() const { return engine::Application::IsQuitRequested() || (limit_ && frames_ >= *limit_); }
-  void Step() {
+  bool LastFrameNext() const { return limit_ && frames_ + 1 >= *limit_; }
+  // A step that does not draw runs the same logic as one that does; the renderer sees nothing of it.
+  void Step(bool draw = true) {
+    render_.setDrawing(draw);
     world_.Step();
     ++frames_;
   }
 
  private:
   engine::World& world_;
+  engine::RenderSystem& render_;
   std::optional<uint64_t> limit_;
   uint64_t frames_ = 0;
 };
@@ -112,24 +121,26 @@ void PlayFixedSteps(FrameStepper& stepper, engine::Window* window) {
   }
 }
 
-// On screen: one step per 1/60 s of real time, presenting what the last step drew.
+// On screen: one step per 1/60 s of real time. When drawing cannot keep up, the steps owed run
+// without drawing but the last, which is presented: the game keeps its speed and draws less often.
+// The last frame of a limited run is always drawn, for its screenshot.
 void PlayInRealTime(FrameStepper& stepper, engine::Window& window) {
-  uint64_t last = SDL_GetPerformanceCounter();
+  const uint64_t start = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  double owed = engine::Time::kFixedStep;
+  CatchUpClock clock(kMaxStepsPerPresent);
+  FrameRateLine rate;
   while (!stepper.Done()) {
     window.PumpEvents(engine::SdlInput::HandleEvent);
-    const uint64_t now = SDL_GetPerformanceCounter();
-    owed += static_cast<double>(now - last) / freq;
-    last = now;
-    int steps = 0;
-    while (owed >= engine::Time::kFixedStep && steps < kMaxStepsPerPresent && !stepper.Done()) {
-      stepper.Step();
-      ++steps;
-      owed -= engine::Time::kFixedStep;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+    const int owed = clock.StepsOwed(now);
+    int steps = 0, drawn = 0;
+    for (; steps < owed && !stepper.Done(); ++steps) {
+      const bool draw = steps == owed - 1 || stepper.LastFrameNext();
+      stepper.Step(draw);
+      drawn += draw ? 1 : 0;
     }
-    if (steps == kMaxStepsPerPresent) owed = 0;  // drop what we cannot catch up on
-    if (steps > 0)
+    rate.Add(now, steps, drawn);
+    if (drawn > 0)
       window.Present();
     else
       SDL_Delay(1);

@@ -31,6 +31,13 @@ class RenderSystem : public EngineSystem {
   void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
   // Result of the last screenshot written: true when it was written.
   bool lastScreenshotWritten() const { return lastScreenshotWritten_; }
+  // On by default. While off, a frame still goes through the whole drawing pass (renderers
+  // prepare, camera passes are built, the UI collects its sprites, the GUI pass runs) but into a
+  // renderer that keeps nothing, so the frame's logic is the same as in a drawn one; the renderer,
+  // a pending screenshot and the window see nothing of it. A window loop that cannot draw at the
+  // game's rate catches up with such frames.
+  bool drawing() const { return drawing_; }
+  void setDrawing(bool on) { drawing_ = on; }
 
   void PlatformEvents() override;
   void Render() override;
@@ -45,7 +52,8 @@ class RenderSystem : public EngineSystem {
   Color clear_ = Color::Black();
   std::string screenshotPath_;
   bool lastScreenshotWritten_ = false;
-  bool frameOpen_ = false;
+  bool drawing_ = true;
+  Renderer* frameTarget_ = nullptr;  // what this frame draws into, from Render to EndGui
 };
 
 }  // namespace engine

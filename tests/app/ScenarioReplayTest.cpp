@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,13 +12,9 @@
 #include "tests/app/AppRun.h"
 #include "tests/app/ScenarioTable.h"
 
-namespace apptest {
-// Test lists show the scenario's name, not its bytes.
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
-}  // namespace apptest
-
 namespace {
 using apptest::Scenario;
+using apptest::Scenarios;
 
 // Errors every play run logs today: the stage bosses' templates are not made yet. A line goes from
 // here when its boss is built; any other error or warning fails the replay.
@@ -41,11 +36,6 @@ bool IsProblem(const std::string& line) {
   const bool error = line.rfind("error: ", 0) == 0;
   const bool warning = line.rfind("warning: ", 0) == 0;
   return (error && !kKnownErrors.count(line)) || warning;
-}
-
-const std::vector<Scenario>& Scenarios() {
-  static const std::vector<Scenario> scenarios = apptest::ReadScenarios(ORVANE_SCENARIOS_DIR);
-  return scenarios;
 }
 
 class ScenarioReplay : public apptest::AppRun, public testing::WithParamInterface<Scenario> {};
@@ -85,5 +75,5 @@ TEST_P(ScenarioReplay, RunsHeadlessToItsKeyLinesWithNoNewErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioReplay, testing::ValuesIn(Scenarios()),
                          [](const testing::TestParamInfo<Scenario>& info) {
-                           return info.param.name.empty() ? "unnamed_" + std::to_string(info.index) : info.param.name;
+                           return apptest::TestNameOf(info.param, info.index);
                          });

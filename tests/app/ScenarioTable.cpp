@@ -1,6 +1,7 @@
 #include "tests/app/ScenarioTable.h"
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 namespace apptest {
@@ -46,6 +47,17 @@ std::vector<Scenario> ReadScenarios(const std::string& folder) {
       Note(out.back(), lineNumber, "expected \"expect <log line>\" or \"never <log line>\"");
   }
   return out;
+}
+
+const std::vector<Scenario>& Scenarios() {
+  static const std::vector<Scenario> scenarios = ReadScenarios(ORVANE_SCENARIOS_DIR);
+  return scenarios;
+}
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+std::string TestNameOf(const Scenario& s, size_t index) {
+  return s.name.empty() ? "unnamed_" + std::to_string(index) : s.name;
 }
 
 }  // namespace apptest

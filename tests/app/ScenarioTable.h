@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -19,5 +21,12 @@ struct Scenario {
 
 // The scenarios of the table in the given folder, in file order.
 std::vector<Scenario> ReadScenarios(const std::string& folder);
+// The table of tools/scenarios, read once.
+const std::vector<Scenario>& Scenarios();
+
+// Test lists show the scenario's name, not its bytes.
+void PrintTo(const Scenario& s, std::ostream* os);
+// The name of a test made from the scenario at this place in the table.
+std::string TestNameOf(const Scenario& s, size_t index);
 
 }  // namespace apptest

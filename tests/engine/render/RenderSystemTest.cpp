@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/GUI.h"
@@ -76,6 +78,34 @@ TEST_F(RenderSystemTest, AScreenshotOfTheNullRendererFailsWithAReason) {
   system_->RequestScreenshot(::testing::TempDir() + "null.png");
   RunFrame(*system_, [] {});
   EXPECT_FALSE(system_->lastScreenshotWritten());
+  EXPECT_TRUE(log.Contains("cannot read back"));
+}
+
+TEST_F(RenderSystemTest, AFrameNotDrawnRunsItsWholeDrawingPassButReachesNoRenderer) {
+  LogRecorder log;
+  std::vector<bool> uiDrawerGotTheRenderer;
+  system_->SetUiDrawer([&](Renderer& r) { uiDrawerGotTheRenderer.push_back(&r == &system_->renderer()); });
+  system_->RequestScreenshot(::testing::TempDir() + "null.png");
+  int guiCalls = 0;
+  const auto drawFront = [&] {
+    ++guiCalls;
+    GUI::DrawTexture(Rect(0, 0, 10, 10), &front_);
+  };
+
+  system_->setDrawing(false);
+  RunFrame(*system_, drawFront);
+  RunFrame(*system_, drawFront);
+  EXPECT_EQ(guiCalls, 2);
+  EXPECT_EQ(uiDrawerGotTheRenderer, (std::vector<bool>{false, false}));
+  EXPECT_EQ(null_->frameCount(), 0u);
+  EXPECT_FALSE(log.Contains("cannot read back"));  // the screenshot waits for a drawn frame
+
+  system_->setDrawing(true);
+  RunFrame(*system_, drawFront);
+  EXPECT_EQ(uiDrawerGotTheRenderer, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(null_->frameCount(), 1u);
+  ASSERT_EQ(null_->lastFrameQuads().size(), 1u);
+  EXPECT_EQ(null_->lastFrameQuads()[0].texture, &front_);
   EXPECT_TRUE(log.Contains("cannot read back"));
 }
 

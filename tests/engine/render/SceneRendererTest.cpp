@@ -206,5 +206,22 @@ TEST_F(SceneRendererTest, ATrailKeepsTheRecentPathAndDropsPointsOlderThanItsTime
   EXPECT_EQ(trail->meshForDrawing(), nullptr);
 }
 
+TEST_F(SceneRendererTest, ATrailSamplesEveryFrameAlsoWhenTheFramesAreNotDrawn) {
+  GameObject* ship = GameObject::Create("ship");
+  auto* trail = ship->AddComponent<TrailRenderer>();
+  trail->setSharedMaterial(MakeMaterial("trail", ShaderKind::Additive));
+  trail->minVertexDistance = 0.05f;
+  system->setDrawing(false);
+  for (int i = 0; i < 20; ++i) {
+    ship->transform().setPosition({0, 0, 0.1f * static_cast<float>(i)});
+    Step();
+  }
+  EXPECT_EQ(null->frameCount(), 0u);
+  EXPECT_EQ(trail->positionCount(), 20);  // as many as when every frame is drawn
+  system->setDrawing(true);
+  Step();
+  EXPECT_EQ(Drawn(), Names{"ship"});
+}
+
 }  // namespace
 }  // namespace engine
