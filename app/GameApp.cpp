@@ -72,7 +72,11 @@ std::unique_ptr<engine::Window> OpenWindow(bool offscreen) {
 // The GLES 3 renderer with a window, the null one without; null when GLES 3 cannot start.
 std::unique_ptr<engine::Renderer> CreateRenderer(bool withWindow, const AppOptions& options) {
   if (!withWindow) return std::make_unique<engine::NullRenderer>();
-  std::unique_ptr<engine::Gles3Renderer> renderer = engine::Gles3Renderer::Create(!options.offscreen);
+  // A window's frames go straight to it, unless the last one is to be read after it was shown.
+  const engine::FrameTarget target = options.offscreen                ? engine::FrameTarget::Offscreen
+                                     : options.screenshotFile.empty() ? engine::FrameTarget::Window
+                                                                      : engine::FrameTarget::WindowCopy;
+  std::unique_ptr<engine::Gles3Renderer> renderer = engine::Gles3Renderer::Create(target);
   if (renderer) renderer->SetOverdrawView(options.overdraw);
   return renderer;
 }

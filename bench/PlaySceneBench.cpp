@@ -19,7 +19,7 @@ class PlayStage {
       engine::WindowOptions options;
       options.offscreen = true;
       window_ = engine::Window::Create(options);
-      if (window_) renderer = engine::Gles3Renderer::Create(false);
+      if (window_) renderer = engine::Gles3Renderer::Create(engine::FrameTarget::Offscreen);
     }
     ready_ = !offscreen || window_;
     bench_ = std::make_unique<bench::BenchWorld>(std::move(renderer));

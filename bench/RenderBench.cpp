@@ -96,7 +96,7 @@ void GlSceneFrame(benchmark::State& state) {
   WindowOptions options;
   options.offscreen = true;
   std::unique_ptr<Window> window = Window::Create(options);
-  std::unique_ptr<Gles3Renderer> renderer = window ? Gles3Renderer::Create(false) : nullptr;
+  std::unique_ptr<Gles3Renderer> renderer = window ? Gles3Renderer::Create(FrameTarget::Offscreen) : nullptr;
   if (!renderer) {
     state.SkipWithError("no offscreen GL ES 3.0 context");
     return;

@@ -464,7 +464,7 @@ class HudPreview : public ::testing::Test {
     options.offscreen = true;
     window = engine::Window::Create(options);
     if (!window) GTEST_SKIP() << "no offscreen GL ES 3.0 context";
-    auto gles = engine::Gles3Renderer::Create(false);
+    auto gles = engine::Gles3Renderer::Create(engine::FrameTarget::Offscreen);
     if (!gles) GTEST_SKIP() << "no GL ES 3.0 renderer";
     world = std::make_unique<engine::World>();
     auto* ui = world->AddSystem(std::make_unique<engine::UiSystem>());

@@ -61,9 +61,19 @@ void SetFilter(bool nearest) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+// Whether the window's own framebuffer has the depth and stencil the frames need.
+bool WindowHasDepthAndStencil() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint depth = 0, stencil = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
+  glGetError();  // a context without a window framebuffer answers with an error
+  return depth >= 16 && stencil >= 8;
+}
+
 }  // namespace
 
-std::unique_ptr<Gles3Renderer> Gles3Renderer::Create(bool copyToWindow) {
+std::unique_ptr<Gles3Renderer> Gles3Renderer::Create(FrameTarget target) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   if (!version) {
     Debug::LogError("Gles3Renderer: no current GL context");
@@ -73,12 +83,16 @@ std::unique_ptr<Gles3Renderer> Gles3Renderer::Create(bool copyToWindow) {
     Debug::LogError(std::string("Gles3Renderer: need OpenGL ES 3.0, the context is '") + version + "'");
     return nullptr;
   }
-  std::unique_ptr<Gles3Renderer> renderer(new Gles3Renderer(copyToWindow));
+  if (target == FrameTarget::Window && !WindowHasDepthAndStencil()) {
+    Debug::LogWarning("Gles3Renderer: the window has no depth and stencil buffer; drawing offscreen and copying");
+    target = FrameTarget::WindowCopy;
+  }
+  std::unique_ptr<Gles3Renderer> renderer(new Gles3Renderer(target));
   if (!renderer->Init()) return nullptr;
   return renderer;
 }
 
-Gles3Renderer::Gles3Renderer(bool copyToWindow) : copyToWindow_(copyToWindow) { GpuReleaseQueue::AddCollector(); }
+Gles3Renderer::Gles3Renderer(FrameTarget target) : target_(target) { GpuReleaseQueue::AddCollector(); }
 
 Gles3Renderer::~Gles3Renderer() {
   scene_.reset();
@@ -145,6 +159,11 @@ void Gles3Renderer::WarnOnce(const std::string& key, const std::string& text) {
 }
 
 bool Gles3Renderer::EnsureFramebuffer(int width, int height) {
+  if (target_ == FrameTarget::Window) {
+    fbWidth_ = width;
+    fbHeight_ = height;
+    return true;
+  }
   if (framebuffer_ && width == fbWidth_ && height == fbHeight_) return true;
   ReleaseFramebuffer();
   glGenFramebuffers(1, &framebuffer_);
@@ -346,7 +365,7 @@ void Gles3Renderer::EndFrame() {
     int w = 0, h = 0;
     lastOverdraw_ = ReadPixels(rgba, w, h) ? Gles3OverdrawView::MeanLayers(rgba) : 0;
   }
-  if (copyToWindow_) {
+  if (target_ == FrameTarget::WindowCopy) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
@@ -354,7 +373,7 @@ void Gles3Renderer::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   // Offscreen nothing else hands the frame to the driver; unflushed frames pile up in memory.
-  if (!copyToWindow_) glFlush();
+  if (target_ == FrameTarget::Offscreen) glFlush();
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) WarnOnce("error", "GL error " + std::to_string(error) + " during a frame");
 }

@@ -14,14 +14,21 @@ namespace engine {
 class Gles3OverdrawView;
 class Gles3SceneDrawer;
 
-// OpenGL ES 3.0 backend. Needs a current GL ES 3 context (see Window) for its whole life.
-// Every frame is drawn into an offscreen framebuffer of the frame's size, so ReadPixels reads
-// the same picture with or without a window; with a window, EndFrame copies it to the window's
-// framebuffer (the caller then swaps).
+// Where a Gles3Renderer draws its frames.
+enum class FrameTarget {
+  Offscreen,   // a framebuffer of its own, of the frame's size; nothing reaches a window
+  WindowCopy,  // the same, copied to the window's framebuffer at EndFrame: readable at any time
+  // Straight into the window's framebuffer, a full-screen copy less per frame; its pixels can be
+  // read until the frame is presented. Needs a window with depth and stencil.
+  Window,
+};
+
+// OpenGL ES 3.0 backend. Needs a current GL ES 3 context (see Window) for its whole life. The
+// caller presents (swaps) the window's frames.
 class Gles3Renderer : public Renderer {
  public:
   // Null, with a logged reason, when there is no usable context or the shaders fail.
-  static std::unique_ptr<Gles3Renderer> Create(bool copyToWindow);
+  static std::unique_ptr<Gles3Renderer> Create(FrameTarget target);
   ~Gles3Renderer() override;
   Gles3Renderer(const Gles3Renderer&) = delete;
   Gles3Renderer& operator=(const Gles3Renderer&) = delete;
@@ -43,7 +50,7 @@ class Gles3Renderer : public Renderer {
   double lastFrameOverdraw() const { return lastOverdraw_; }
 
  private:
-  explicit Gles3Renderer(bool copyToWindow);
+  explicit Gles3Renderer(FrameTarget target);
   bool Init();
   bool EnsureFramebuffer(int width, int height);
   void ReleaseFramebuffer();
@@ -58,11 +65,11 @@ class Gles3Renderer : public Renderer {
     bool nearest;
   };
 
-  bool copyToWindow_;
+  FrameTarget target_;
   uint32_t program_ = 0, vao_ = 0, vbo_ = 0, whiteTexture_ = 0;
   int screenUniform_ = -1, samplerUniform_ = -1;
   int maxTextureSize_ = 0, maxFramebufferSize_ = 0;
-  uint32_t framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+  uint32_t framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;  // 0: the window's own
   int fbWidth_ = 0, fbHeight_ = 0;
   int frameWidth_ = 0, frameHeight_ = 0;
   bool inFrame_ = false, hasFinishedFrame_ = false;

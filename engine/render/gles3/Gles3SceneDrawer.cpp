@@ -13,6 +13,7 @@
 #include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshClusters.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gles3/Gles3Shader.h"
 
@@ -228,10 +229,13 @@ void Gles3SceneDrawer::ReleaseDeadMeshes() {
   }
 }
 
-const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, RenderStats& stats) {
+const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, bool keepOrder, RenderStats& stats) {
   GpuMesh& g = meshes_[mesh.id()];
-  if (g.vao && g.version == mesh.version()) return g.valid ? &g : nullptr;
+  // A mesh regrouped for opaque drawing is sent again in its own order for blending.
+  const bool orderFits = g.keptOrder || !keepOrder;
+  if (g.vao && g.version == mesh.version() && orderFits) return g.valid ? &g : nullptr;
   g.version = mesh.version();
+  g.keptOrder = keepOrder;
   g.valid = IndicesValid(mesh);
   if (!g.valid) {
     WarnOnce("index:" + mesh.name, "mesh '" + mesh.name + "' has triangle indices out of range, not drawn");
@@ -256,7 +260,8 @@ const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, Ren
     const uint32_t first = static_cast<uint32_t>(indices.size());
     for (int i : mesh.triangles(s)) indices.push_back(static_cast<uint32_t>(i));
     g.ranges.push_back({first, static_cast<uint32_t>(indices.size()) - first});
-    g.clusters.push_back(CutIntoClusters(mesh, indices, g.ranges.back()));
+    g.clusters.push_back(
+        MeshClusters::Cut(mesh.vertices(), indices, first, g.ranges.back().count, kClusterTriangles, !keepOrder));
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -362,27 +367,6 @@ void Gles3SceneDrawer::DrawSky(const CameraPass& pass, const TextureBinder& bind
   ++stats.drawCalls;
 }
 
-// Runs of the range kept in their order (blending inside one mesh stays as it was), each with the
-// box round its vertices. None when the range is small enough to draw whole.
-std::vector<Gles3SceneDrawer::Cluster> Gles3SceneDrawer::CutIntoClusters(const Mesh& mesh,
-                                                                         const std::vector<uint32_t>& indices,
-                                                                         IndexRange range) {
-  constexpr uint32_t kRun = Gles3SceneDrawer::kClusterTriangles * 3;
-  std::vector<Cluster> clusters;
-  if (range.count <= 2 * kRun) return clusters;
-  const std::vector<Vector3>& vertices = mesh.vertices();
-  for (uint32_t start = 0; start < range.count; start += kRun) {
-    const uint32_t count = std::min(kRun, range.count - start);
-    Vector3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-    for (uint32_t k = range.first + start; k < range.first + start + count; ++k) {
-      lo = glm::min(lo, vertices[indices[k]]);
-      hi = glm::max(hi, vertices[indices[k]]);
-    }
-    clusters.push_back({{range.first + start, count}, Bounds::FromMinMax(lo, hi)});
-  }
-  return clusters;
-}
-
 void Gles3SceneDrawer::DrawInView(const GpuMesh& gpu, size_t submesh, const glm::mat4& clip, RenderStats& stats) {
   auto draw = [&stats](IndexRange r) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
@@ -390,7 +374,7 @@ void Gles3SceneDrawer::DrawInView(const GpuMesh& gpu, size_t submesh, const glm:
     stats.triangles += static_cast<int>(r.count / 3);
     ++stats.drawCalls;
   };
-  const std::vector<Cluster>& clusters = gpu.clusters[submesh];
+  const std::vector<MeshClusters::Cluster>& clusters = gpu.clusters[submesh];
   if (clusters.empty()) {
     draw(gpu.ranges[submesh]);
     return;
@@ -398,14 +382,14 @@ void Gles3SceneDrawer::DrawInView(const GpuMesh& gpu, size_t submesh, const glm:
   // Neighbouring runs in view are drawn as one.
   const Frustum view(clip);
   IndexRange pending;
-  for (const Cluster& c : clusters) {
+  for (const MeshClusters::Cluster& c : clusters) {
     if (!view.Touches(c.bounds)) continue;
-    if (pending.count > 0 && pending.first + pending.count == c.range.first) {
-      pending.count += c.range.count;
+    if (pending.count > 0 && pending.first + pending.count == c.first) {
+      pending.count += c.count;
       continue;
     }
     if (pending.count > 0) draw(pending);
-    pending = c.range;
+    pending = {c.first, c.count};
   }
   if (pending.count > 0) draw(pending);
 }
@@ -528,7 +512,7 @@ void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHei
       if (skyPending && !WritesDepth(*op.item->material)) drawSkyNow();
       const GpuMesh* gpu = nullptr;
       if (!op.batched) {
-        gpu = Prepare(*op.item->mesh, stats);
+        gpu = Prepare(*op.item->mesh, ModeOf(op.item->material->shader) == kAlpha, stats);
         if (!gpu) continue;
       }
       if (op.item->material != current) {

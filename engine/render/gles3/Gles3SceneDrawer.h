@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
+#include "engine/render/MeshClusters.h"
 #include "engine/render/RenderStats.h"
 
 namespace engine {
@@ -40,32 +40,28 @@ class Gles3SceneDrawer {
 
   // Meshes with at most this many vertices are merged with their neighbours.
   static constexpr int kBatchVertexLimit = 300;
-  // Sub-meshes with more triangles than this are cut into runs of this many, each with its own
-  // bounds, and only the runs in view are drawn: the colony is one mesh per district, mostly
-  // out of sight.
+  // Sub-meshes with more triangles than this are cut into clusters of at most this many (see
+  // MeshClusters), and only the clusters in view are drawn.
   static constexpr uint32_t kClusterTriangles = 512;
 
  private:
   struct IndexRange {
     uint32_t first = 0, count = 0;  // in the index buffer
   };
-  struct Cluster {
-    IndexRange range;
-    Bounds bounds;  // in the mesh's own space
-  };
   struct GpuMesh {
     uint32_t vao = 0, vbo = 0, ibo = 0;
     uint64_t version = 0;
     bool valid = false;
-    std::vector<IndexRange> ranges;              // per sub-mesh
-    std::vector<std::vector<Cluster>> clusters;  // per sub-mesh; empty for small ones
+    std::vector<IndexRange> ranges;                            // per sub-mesh
+    std::vector<std::vector<MeshClusters::Cluster>> clusters;  // per sub-mesh, in its own space; none if small
+    bool keptOrder = false;  // triangles in the mesh's order (for blending), not regrouped by place
   };
   struct Op;
-  const GpuMesh* Prepare(const Mesh& mesh, RenderStats& stats);
+  // Uploads the mesh if new or changed; keepOrder when a blending material draws it.
+  const GpuMesh* Prepare(const Mesh& mesh, bool keepOrder, RenderStats& stats);
   void DrawSky(const CameraPass& pass, const TextureBinder& bind, RenderStats& stats);
   void ApplyMaterial(const Material& m, const TextureBinder& bind);
   bool AppendToBatch(const DrawItem& item);
-  static std::vector<Cluster> CutIntoClusters(const Mesh& mesh, const std::vector<uint32_t>& indices, IndexRange range);
   // Draws the runs of a large sub-mesh that the view touches; the whole range for a small one.
   void DrawInView(const GpuMesh& gpu, size_t submesh, const glm::mat4& clip, RenderStats& stats);
   void WarnOnce(const std::string& key, const std::string& text);

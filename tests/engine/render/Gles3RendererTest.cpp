@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -46,7 +47,7 @@ class Gles3Offscreen : public ::testing::TestWithParam<OffscreenMethod> {
     options.offscreenMethod = GetParam();
     window_ = Window::Create(options);
     ASSERT_NE(window_, nullptr) << "no offscreen GL ES 3.0 context";
-    renderer_ = Gles3Renderer::Create(false);
+    renderer_ = Gles3Renderer::Create(FrameTarget::Offscreen);
     ASSERT_NE(renderer_, nullptr);
   }
   void TearDown() override {
@@ -299,6 +300,38 @@ TEST_P(Gles3Offscreen, TheRenderSystemWritesAScreenshotOfTheFrame) {
   EXPECT_EQ(px(10, 5), kBlack);
   stbi_image_free(png);
   std::remove(path.c_str());
+}
+
+// A window of its own: drawn straight into, its frame reads back until it is presented; the
+// same frame drawn offscreen and copied reads the same.
+TEST(Gles3WindowTarget, AFrameDrawnStraightIntoTheWindowReadsLikeOneCopiedToIt) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  WindowOptions options;
+  options.width = 40;
+  options.height = 30;
+  options.offscreen = true;
+  options.offscreenMethod = OffscreenMethod::HiddenWindow;
+  std::unique_ptr<Window> window = Window::Create(options);
+  ASSERT_NE(window, nullptr);
+  auto frame = [](FrameTarget target) {
+    std::unique_ptr<Gles3Renderer> renderer = Gles3Renderer::Create(target);
+    EXPECT_NE(renderer, nullptr);
+    std::vector<uint8_t> rgba;
+    if (!renderer) return rgba;
+    renderer->BeginFrame(40, 30, Color::Black());
+    renderer->DrawGui({Quad(Rect(4, 2, 10, 6), Color(1, 0, 0, 1))});
+    renderer->EndFrame();
+    int w = 0, h = 0;
+    EXPECT_TRUE(renderer->ReadPixels(rgba, w, h));
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 30);
+    return rgba;
+  };
+  const std::vector<uint8_t> straight = frame(FrameTarget::Window);
+  ASSERT_EQ(straight.size(), 40u * 30u * 4u);
+  EXPECT_EQ(straight[(2 * 40 + 4) * 4], 255);  // the quad's top-left pixel is red
+  EXPECT_EQ(straight[0], 0);
+  EXPECT_EQ(straight, frame(FrameTarget::WindowCopy));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, Gles3Offscreen,

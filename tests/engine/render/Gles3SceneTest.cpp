@@ -230,6 +230,39 @@ TEST_F(Gles3SceneTest, ALargeMeshIsUploadedOnceAndAgainWhenItsUvChange) {
   EXPECT_TRUE(Near(At(46, 24), kWhite));
 }
 
+TEST_F(Gles3SceneTest, ALongMeshMostlyOutOfViewDrawsOnlyTheClustersInView) {
+  // A strip of 4000 separate cells, 0.1 wide, along x from -2 to 398: the view (x -6.7..6.7)
+  // holds the first 47 units, an eighth of the strip. Cells are laid down from both ends at once,
+  // so only regrouping by place makes clusters that can be skipped.
+  auto strip = std::make_shared<Mesh>("strip");
+  std::vector<Vector3> vertices;
+  std::vector<Color> colors;
+  std::vector<int> triangles;
+  const int cells = 4000;
+  for (int k = 0; k < cells; ++k) {
+    const int cell = k % 2 == 0 ? k / 2 : cells - 1 - k / 2;
+    const float x = -2.0f + static_cast<float>(cell) * 0.1f;
+    const int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), {{x, 0, -1}, {x, 0, 1}, {x + 0.1f, 0, 1}, {x + 0.1f, 0, -1}});
+    colors.insert(colors.end(), 4, x < 1.0f ? Color(1, 0, 0) : Color(0, 1, 0));
+    triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  strip->setVertices(std::move(vertices));
+  strip->setColors(std::move(colors));
+  strip->setTriangles(std::move(triangles));
+  GameObject* g = GameObject::Create("strip");
+  g->AddComponent<MeshFilter>(strip);
+  g->AddComponent<MeshRenderer>(MakeMaterial("white", ShaderKind::Unlit));
+
+  Frame();
+  const RenderStats& stats = gl->lastFrameStats();
+  EXPECT_GT(stats.triangles, 0);
+  EXPECT_LT(stats.triangles, 2 * cells / 4);
+  EXPECT_TRUE(Near(At(32, 24), kRed));    // x 0
+  EXPECT_TRUE(Near(At(50, 24), kGreen));  // x 3.75
+  EXPECT_TRUE(Near(At(5, 24), kBlue));    // x -5.6: left of the strip, the background
+}
+
 TEST_F(Gles3SceneTest, SmallMeshesSharingAMaterialShareADrawCall) {
   auto red = MakeMaterial("red", ShaderKind::Unlit, Color(1, 0, 0));
   auto green = MakeMaterial("green", ShaderKind::Unlit, Color(0, 1, 0));

@@ -93,7 +93,7 @@ class SceneFixture : public ::testing::Test {
   }
   // Null when the GL renderer cannot start.
   Gles3Renderer* UseGlRenderer() {
-    auto renderer = Gles3Renderer::Create(false);
+    auto renderer = Gles3Renderer::Create(FrameTarget::Offscreen);
     Gles3Renderer* gl = renderer.get();
     if (gl) UseRenderer(std::move(renderer));
     return gl;
