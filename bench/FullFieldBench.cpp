@@ -7,6 +7,7 @@
 // fifth of a second, long before its first shot, and the frame would measure a stream of
 // arrivals and explosions instead of a full field. The enemies therefore get hit points no run
 // can wear down: every hit still reaches them as damage with its effect, and they keep firing.
+// Offscreen the same field flies over the stage's colony and the GL renderer draws it.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/OffscreenGl.h"
+#include "content/ColonyBuilder.h"
 #include "content/Enemies.h"
 #include "content/EnemyShots.h"
 #include "content/PlayCamera.h"
@@ -145,20 +148,25 @@ bench::ShotFeeder::Spawn EnemyBulletsComingDown() {
   };
 }
 
-void FullFieldFrame(benchmark::State& state) {
-  bench::BenchWorld bench;
-  engine::SceneManager::RegisterScene("full-field-bench", [] {
+// The scene of the full field; drawn, it flies over the stage's colony as a stage does.
+void RegisterFullField(bool overTheColony) {
+  engine::SceneManager::RegisterScene("full-field-bench", [overTheColony] {
     engine::GameObject::Create("Stage")->AddComponent<bench::BenchStage>(true);
     content::PlayCamera::Build();
     content::PlayerObject::Build();
+    if (overTheColony) {
+      content::ColonyBuilder::BuildStageColony();
+      content::ColonyBuilder::BuildBackPlane();
+    }
     engine::GameObject::Create("Enemies")->AddComponent<EnemyKeeper>();
     engine::GameObject::Create("EnemyShots")
         ->AddComponent<bench::ShotFeeder>(kEnemyShotsInFlight, EnemyBulletsComingDown());
     engine::GameObject::Create("PlayerShots")
         ->AddComponent<bench::ShotFeeder>(kPlayerShotsInFlight, bench::PlayerShotsFlyingUp());
   });
-  bench.world.LoadSceneNow("full-field-bench");
-  bench.Run(state, kSettleFrames);
+}
+
+void ReportCrowds(benchmark::State& state) {
   state.counters["enemies"] = bench::CountLive("Enemy");
   state.counters["enemy_shots"] = bench::CountLive("AttackEnemy");
   state.counters["player_shots"] = bench::CountLive("Attack");
@@ -167,6 +175,33 @@ void FullFieldFrame(benchmark::State& state) {
   if (const auto* enemyShots = feeder ? feeder->GetComponent<bench::ShotFeeder>() : nullptr)
     state.counters["enemies_own_shots"] = bench::CountLive("AttackEnemy") - enemyShots->Live();
 }
+
+void FullFieldFrame(benchmark::State& state) {
+  bench::BenchWorld bench;
+  RegisterFullField(false);
+  bench.world.LoadSceneNow("full-field-bench");
+  bench.Run(state, kSettleFrames);
+  ReportCrowds(state);
+}
 BENCHMARK(FullFieldFrame)->Unit(benchmark::kMicrosecond);
 
+// The busiest drawing: the full field over the colony, offscreen, waiting for the GPU each frame.
+void FullFieldFrameOffscreen(benchmark::State& state) {
+  bench::OffscreenGl gl;  // outlives the world, which owns the renderer
+  if (!gl.ready()) {
+    state.SkipWithError("no offscreen OpenGL ES context");
+    return;
+  }
+  bench::BenchWorld bench(gl.TakeRenderer());
+  RegisterFullField(true);
+  bench.world.LoadSceneNow("full-field-bench");
+  for (int i = 0; i < kSettleFrames; ++i) bench.world.Step();
+  for (auto _ : state) {
+    bench.world.Step();
+    bench::OffscreenGl::Finish();
+  }
+  ReportCrowds(state);
+  gl.Report(state, [&bench] { bench.world.Step(); });
+}
+BENCHMARK(FullFieldFrameOffscreen)->Unit(benchmark::kMillisecond);
 }  // namespace
