@@ -44,32 +44,39 @@ void AtlasBuilder::Build() {
   const AtlasPacker::Result packed = AtlasPacker::Pack(sizes, data_.textureWidth, kBorder);
 
   japanese_ = std::make_unique<engine::Texture>(data_.textureWidth, packed.height, data_.name + "_tex");
-  std::vector<AtlasCanvas> painted;
-  painted.reserve(data_.sprites.size());
+  // Each sprite goes into the picture as soon as it is painted: the float canvases of a whole
+  // atlas would take three times the picture's memory.
   for (size_t i = 0; i < data_.sprites.size(); ++i) {
     const AtlasData::Sprite& sprite = data_.sprites[i];
-    painted.push_back(AtlasPainter::Paint(sprite, AtlasData::Language::Japanese));
+    const AtlasCanvas painted = AtlasPainter::Paint(sprite, AtlasData::Language::Japanese);
     if (!packed.placed[i]) {
       engine::Debug::LogError("Atlas " + data_.name + ": sprite \"" + sprite.name + "\" is wider than the picture (" +
                               std::to_string(data_.textureWidth) + " pixels); left out");
       continue;
     }
     const engine::Rect& r = packed.rects[i];
-    painted.back().CopyInto(*japanese_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
+    painted.CopyInto(*japanese_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
     sprites_.push_back({sprite.name, r});
+    placed_.push_back(i);
   }
+}
+
+void AtlasBuilder::PaintEnglish() const {
   // The English picture differs only where a text does.
   english_ = std::make_unique<engine::Texture>(*japanese_);
-  for (size_t i = 0; i < data_.sprites.size(); ++i) {
-    if (!packed.placed[i] || !data_.sprites[i].DiffersByLanguage()) continue;
-    const engine::Rect& r = packed.rects[i];
-    AtlasPainter::Paint(data_.sprites[i], AtlasData::Language::English)
+  for (size_t k = 0; k < placed_.size(); ++k) {
+    const AtlasData::Sprite& sprite = data_.sprites[placed_[k]];
+    if (!sprite.DiffersByLanguage()) continue;
+    const engine::Rect& r = sprites_[k].outer;
+    AtlasPainter::Paint(sprite, AtlasData::Language::English)
         .CopyInto(*english_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
   }
 }
 
 const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const {
-  return language == AtlasData::Language::English ? *english_ : *japanese_;
+  if (language == AtlasData::Language::Japanese) return *japanese_;
+  if (!english_) PaintEnglish();
+  return *english_;
 }
 
 std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language language) const {

@@ -178,17 +178,29 @@ AtlasText::Mask AtlasText::Dilate(const Mask& mask, float radius) {
   if (mask.empty() || radius <= 0) return mask;
   const int reach = static_cast<int>(std::ceil(radius)) + 1;
   Mask out = Blank(mask.width + 2 * reach, mask.height + 2 * reach, mask.left - reach, mask.top - reach);
+  // The falloff of every offset in reach, worked out once instead of per pixel.
+  const int span = 2 * reach + 1;
+  std::vector<float> falloff(static_cast<size_t>(span) * static_cast<size_t>(span));
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
+      falloff[static_cast<size_t>((dy + reach) * span + dx + reach)] =
+          std::clamp(radius + 1.0f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x) {
       float best = 0;
-      for (int dy = -reach; dy <= reach && best < 1; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-          const float c = CellOr0(mask, x - reach + dx, y - reach + dy);
+      for (int dy = -reach; dy <= reach && best < 1; ++dy) {
+        const int sy = y - reach + dy;
+        if (sy < 0 || sy >= mask.height) continue;
+        const float* row = &mask.coverage[static_cast<size_t>(sy) * static_cast<size_t>(mask.width)];
+        const float* weights = &falloff[static_cast<size_t>((dy + reach) * span)];
+        // Only the columns inside the mask: the cells outside it are 0 and never win.
+        const int dx0 = std::max(-reach, reach - x), dx1 = std::min(reach, mask.width - 1 - x + reach);
+        for (int dx = dx0; dx <= dx1; ++dx) {
+          const float c = row[x - reach + dx];
           if (c <= best) continue;
-          const float falloff =
-              std::clamp(radius + 1.0f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
-          best = std::max(best, c * falloff);
+          best = std::max(best, c * weights[dx + reach]);
         }
+      }
       Cell(out, x, y) = best;
     }
   return out;
