@@ -19,16 +19,6 @@ int CheckSide(int side, const std::string& name) {
 std::shared_ptr<std::vector<uint8_t>> NoPixels() { return std::make_shared<std::vector<uint8_t>>(); }
 }  // namespace
 
-uint8_t Texture::ChannelByte(float v) {
-  if (!(v > 0.0f)) return 0;  // also NaN
-  if (v >= 1.0f) return 255;
-  // Rounds half away from zero, as lround does, without its library call: the fraction of a
-  // positive float below 256 is exact.
-  const float scaled = v * 255.0f;
-  const int whole = static_cast<int>(scaled);
-  return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
-}
-
 Texture::Texture(int width, int height, std::string name)
     : width_(CheckSide(width, name)), height_(CheckSide(height, name)), name_(std::move(name)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;

@@ -27,8 +27,16 @@ class Texture {
   const std::string& name() const { return name_; }
   void SetPixel(int x, int y, Color c);  // y from the top row
   Color GetPixel(int x, int y) const;
-  // A channel of 0..1 as a byte, rounded to nearest (what SetPixel stores).
-  static uint8_t ChannelByte(float v);
+  // A channel of 0..1 as a byte, rounded to nearest (what SetPixel stores). Rounds half away
+  // from zero, as lround does, without its library call: the fraction of a positive float below
+  // 256 is exact. Inline: every picture made by code goes through it, channel by channel.
+  static uint8_t ChannelByte(float v) {
+    if (!(v > 0.0f)) return 0;  // also NaN
+    if (v >= 1.0f) return 255;
+    const float scaled = v * 255.0f;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+  }
   const std::vector<uint8_t>& pixels() const { return *pixels_; }
   std::vector<uint8_t>& mutablePixels() {
     MarkDirty();
