@@ -178,6 +178,11 @@ void ColonyMesh::AddAnnulus(float innerRadius, float outerRadius, float z, int s
 }
 
 std::shared_ptr<engine::Mesh> ColonyMesh::Build(const std::string& name) {
+  vertices_.shrink_to_fit();
+  normals_.shrink_to_fit();
+  uv_.shrink_to_fit();
+  colors_.shrink_to_fit();
+  triangles_.shrink_to_fit();
   auto mesh = std::make_shared<engine::Mesh>(name);
   mesh->setVertices(std::exchange(vertices_, {}));
   mesh->setNormals(std::exchange(normals_, {}));
