@@ -185,12 +185,24 @@ AtlasText::Mask AtlasText::Dilate(const Mask& mask, float radius) {
     for (int dx = -reach; dx <= reach; ++dx)
       falloff[static_cast<size_t>((dy + reach) * span + dx + reach)] =
           std::clamp(radius + 1.0f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
+  // The most coverage in each row within reach of each output column: a row whose most is no
+  // more than the best found so far cannot raise it, and most rows near no text hold nothing.
+  std::vector<float> rowMost(static_cast<size_t>(mask.height) * static_cast<size_t>(out.width), 0.0f);
+  for (int sy = 0; sy < mask.height; ++sy)
+    for (int x = 0; x < out.width; ++x) {
+      const int c0 = std::max(0, x - 2 * reach), c1 = std::min(mask.width - 1, x);
+      float most = 0;
+      for (int sx = c0; sx <= c1; ++sx) most = std::max(most, CellOr0(mask, sx, sy));
+      rowMost[static_cast<size_t>(sy) * static_cast<size_t>(out.width) + static_cast<size_t>(x)] = most;
+    }
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x) {
       float best = 0;
       for (int dy = -reach; dy <= reach && best < 1; ++dy) {
         const int sy = y - reach + dy;
         if (sy < 0 || sy >= mask.height) continue;
+        if (rowMost[static_cast<size_t>(sy) * static_cast<size_t>(out.width) + static_cast<size_t>(x)] <= best)
+          continue;
         const float* row = &mask.coverage[static_cast<size_t>(sy) * static_cast<size_t>(mask.width)];
         const float* weights = &falloff[static_cast<size_t>((dy + reach) * span)];
         // Only the columns inside the mask: the cells outside it are 0 and never win.

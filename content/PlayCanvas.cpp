@@ -7,14 +7,6 @@
 
 namespace content {
 
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-engine::Color Shade(engine::Color c, float brightness) {
-  return {c.r * brightness, c.g * brightness, c.b * brightness, c.a};
-}
-
 PlayCanvas::PlayCanvas(int width, int height, engine::Color fill)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
