@@ -1,5 +1,6 @@
 #include "content/AtlasBuilder.h"
 
+#include <future>
 #include <map>
 
 #include "content/AtlasPacker.h"
@@ -12,17 +13,31 @@
 namespace content {
 namespace {
 
-// One registered atlas: read and painted on its first load, then kept for the whole process,
-// so registering the content again (every test does) does not paint it again.
+// One registered atlas: read and painted on its first load (or ahead of it, on a thread of its
+// own), then kept for the whole process, so registering the content again (every test does)
+// does not paint it again.
 struct LazyAtlas {
   std::function<AtlasData()> source;
   std::unique_ptr<AtlasBuilder> builder;
+  std::future<std::unique_ptr<AtlasBuilder>> painting;
+
   AtlasBuilder& Get() {
-    if (!builder) {
-      builder = std::make_unique<AtlasBuilder>(source());
-      builder->Build();
-    }
+    if (!builder && painting.valid()) builder = painting.get();
+    if (!builder) builder = Paint(source, false);
     return *builder;
+  }
+  void Start(bool withEnglish) {
+    if (builder || painting.valid()) return;
+    painting = std::async(std::launch::async, [this, withEnglish] { return Paint(source, withEnglish); });
+  }
+  void Finish() {
+    if (painting.valid()) builder = painting.get();
+  }
+  static std::unique_ptr<AtlasBuilder> Paint(const std::function<AtlasData()>& source, bool withEnglish) {
+    auto built = std::make_unique<AtlasBuilder>(source());
+    built->Build();
+    if (withEnglish) built->picture(AtlasData::Language::English);
+    return built;
   }
 };
 
@@ -92,6 +107,15 @@ std::shared_ptr<engine::UIAtlas> AtlasBuilder::MakeAtlas() const {
   auto atlas = std::make_shared<engine::UIAtlas>(data_.name + "_atlas", MakeMaterial(AtlasData::Language::Japanese));
   for (const engine::UIAtlas::Sprite& s : sprites_) atlas->AddSprite(s.name, s.outer);
   return atlas;
+}
+
+void AtlasBuilder::StartPainting(const std::string& atlasPath, bool withEnglish) {
+  for (auto& [key, lazy] : Registered())
+    if (key.compare(0, atlasPath.size() + 1, atlasPath + "\n") == 0) lazy->Start(withEnglish);
+}
+
+void AtlasBuilder::FinishPainting() {
+  for (auto& [key, lazy] : Registered()) lazy->Finish();
 }
 
 void AtlasBuilder::Register(const std::string& atlasPath, const std::string& englishMaterialPath,

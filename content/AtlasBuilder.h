@@ -42,6 +42,13 @@ class AtlasBuilder {
   // first load of either.
   static void Register(const std::string& atlasPath, const std::string& englishMaterialPath,
                        std::function<AtlasData()> source);
+  // Paints a registered atlas (and its English picture too, if asked) on a thread of its own,
+  // while the caller builds the rest of a scene; nothing when it is painted already. Painting
+  // touches nothing but the atlas data and the font files, so the pictures are the same as on
+  // the caller's thread.
+  static void StartPainting(const std::string& atlasPath, bool withEnglish);
+  // Waits for what StartPainting started: no painting outlives the scene build that began it.
+  static void FinishPainting();
 
  private:
   // The Japanese picture with the words of the other language painted over it.

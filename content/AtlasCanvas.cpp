@@ -139,6 +139,7 @@ std::vector<engine::Color> AtlasCanvas::Bled() const {
   for (size_t i = 0; i < out.size(); ++i) known[i] = out[i].a > 0;
   for (int pass = 0; pass < kBleedPasses; ++pass) {
     std::vector<char> next = known;
+    bool grew = false;
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < width_; ++x) {
         const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
@@ -159,8 +160,10 @@ std::vector<engine::Color> AtlasCanvas::Bled() const {
         if (n == 0) continue;
         out[i] = {r / static_cast<float>(n), g / static_cast<float>(n), b / static_cast<float>(n), 0};
         next[i] = 1;
+        grew = true;
       }
     known.swap(next);
+    if (!grew) break;  // nothing left that a later pass could reach
   }
   return out;
 }

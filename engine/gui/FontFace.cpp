@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <mutex>
 
 #include "engine/core/Debug.h"
 
@@ -17,6 +18,11 @@ namespace {
 std::map<std::string, std::shared_ptr<FontFace>>& Cache() {
   static std::map<std::string, std::shared_ptr<FontFace>> cache;
   return cache;
+}
+// Atlases are painted on a thread of their own while the GUI may load its faces.
+std::mutex& CacheLock() {
+  static std::mutex lock;
+  return lock;
 }
 // Beyond any glyph a GUI draws; keeps a huge size from asking stb for a huge bitmap.
 constexpr int kMaxBitmapSide = 1024;
@@ -40,6 +46,7 @@ std::shared_ptr<const unsigned char> MapFile(const std::string& path, size_t& si
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::Load(const std::string& path) {
+  const std::lock_guard<std::mutex> hold(CacheLock());
   auto& cache = Cache();
   auto found = cache.find(path);
   if (found != cache.end()) return found->second;
@@ -65,7 +72,10 @@ std::shared_ptr<FontFace> FontFace::Load(const std::string& path) {
   return face;
 }
 
-void FontFace::ClearCache() { Cache().clear(); }
+void FontFace::ClearCache() {
+  const std::lock_guard<std::mutex> hold(CacheLock());
+  Cache().clear();
+}
 
 FontFace::~FontFace() = default;
 
