@@ -1,7 +1,7 @@
-// The stage's load and its memory, headless. In one process: the scene "play" made from fresh
-// resources, up to its first frame (the atlas pictures stay painted from the first load, as they
-// do in a run). As a player runs it: the app itself, headless, started afresh each time; its wall
-// time to a given frame and its peak resident memory (what `time -f %M` reports; read from the
+// The stage's load and its memory. In one process: the scene "play" made from fresh resources,
+// up to its first frame (the atlas pictures stay painted from the first load, as they do in a
+// run). As a player runs it: the app itself, headless or offscreen, started afresh each time; its
+// wall time to a given frame and its peak resident memory (what `time -f %M` reports; read from the
 // child's own high-water mark while it runs, since a child of this large process inherits its
 // figure in the usage that wait returns).
 #include <benchmark/benchmark.h>
@@ -51,14 +51,15 @@ double PeakResidentMegabytes(pid_t pid) {
   return 0;
 }
 
-// The app headless for state.range(0) frames: seconds of wall time and the peak resident set.
-void HeadlessAppRun(benchmark::State& state) {
+// The app in a mode ("--headless" or "--offscreen") for state.range(0) frames: seconds of wall
+// time and the peak resident set.
+void RunApp(benchmark::State& state, const char* mode) {
   const std::string frames = std::to_string(state.range(0));
   double peakMegabytes = 0;
   for (auto _ : state) {
     testsupport::TempFolder data;
-    std::vector<std::string> args = {ORVANE_BINARY, "--headless", "--scene",    "play",
-                                     "--frames",    frames,       "--data-dir", data.path()};
+    std::vector<std::string> args = {ORVANE_BINARY, mode,   "--scene",    "play",
+                                     "--frames",    frames, "--data-dir", data.path()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -77,7 +78,7 @@ void HeadlessAppRun(benchmark::State& state) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (spawned != 0 || done != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("the app did not run to its last frame");
+      state.SkipWithError((std::string("the app did not run to its last frame ") + mode).c_str());
       return;
     }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -85,7 +86,11 @@ void HeadlessAppRun(benchmark::State& state) {
   }
   state.counters["peak_rss_MB"] = peakMegabytes;
 }
-// 30 frames: the stage is ready after the logo's few; 600 and 3000: ten and fifty seconds of play.
-BENCHMARK(HeadlessAppRun)->Arg(30)->Arg(600)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+void HeadlessAppRun(benchmark::State& state) { RunApp(state, "--headless"); }
+void OffscreenAppRun(benchmark::State& state) { RunApp(state, "--offscreen"); }
+// 10 frames: the logo, before the stage loads; 30: the stage loaded and its first frames played,
+// so the difference is the load; 600 and 3000: ten and fifty seconds of play.
+BENCHMARK(HeadlessAppRun)->Arg(10)->Arg(30)->Arg(600)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OffscreenAppRun)->Arg(10)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
