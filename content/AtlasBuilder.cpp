@@ -35,8 +35,7 @@ struct LazyAtlas {
   }
   static std::unique_ptr<AtlasBuilder> Paint(const std::function<AtlasData()>& source, bool withEnglish) {
     auto built = std::make_unique<AtlasBuilder>(source());
-    built->Build();
-    if (withEnglish) built->picture(AtlasData::Language::English);
+    built->Build(withEnglish);
     return built;
   }
 };
@@ -50,47 +49,47 @@ std::map<std::string, std::shared_ptr<LazyAtlas>>& Registered() {
 
 AtlasBuilder::AtlasBuilder(AtlasData data) : data_(std::move(data)) {}
 
-void AtlasBuilder::Build() {
+void AtlasBuilder::Build(bool withEnglish) {
   if (built_) return;
   built_ = true;
   std::vector<engine::Vector2> sizes;
   for (const AtlasData::Sprite& s : data_.sprites)
     sizes.push_back({static_cast<float>(s.width), static_cast<float>(s.height)});
   const AtlasPacker::Result packed = AtlasPacker::Pack(sizes, data_.textureWidth, kBorder);
-
-  japanese_ = std::make_unique<engine::Texture>(data_.textureWidth, packed.height, data_.name + "_tex");
-  // Each sprite goes into the picture as soon as it is painted: the float canvases of a whole
-  // atlas would take three times the picture's memory.
+  pictureHeight_ = packed.height;
   for (size_t i = 0; i < data_.sprites.size(); ++i) {
-    const AtlasData::Sprite& sprite = data_.sprites[i];
-    const AtlasCanvas painted = AtlasPainter::Paint(sprite, AtlasData::Language::Japanese);
     if (!packed.placed[i]) {
-      engine::Debug::LogError("Atlas " + data_.name + ": sprite \"" + sprite.name + "\" is wider than the picture (" +
-                              std::to_string(data_.textureWidth) + " pixels); left out");
+      engine::Debug::LogError("Atlas " + data_.name + ": sprite \"" + data_.sprites[i].name +
+                              "\" is wider than the picture (" + std::to_string(data_.textureWidth) +
+                              " pixels); left out");
       continue;
     }
-    const engine::Rect& r = packed.rects[i];
-    painted.CopyInto(*japanese_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
-    sprites_.push_back({sprite.name, r});
+    sprites_.push_back({data_.sprites[i].name, packed.rects[i]});
     placed_.push_back(i);
   }
+  // The two pictures share nothing but the layout, so they can be painted at the same time.
+  std::future<std::unique_ptr<engine::Texture>> english;
+  if (withEnglish) english = std::async(std::launch::async, [this] { return Paint(AtlasData::Language::English); });
+  japanese_ = Paint(AtlasData::Language::Japanese);
+  if (english.valid()) english_ = english.get();
 }
 
-void AtlasBuilder::PaintEnglish() const {
-  // The English picture differs only where a text does.
-  english_ = std::make_unique<engine::Texture>(*japanese_);
+std::unique_ptr<engine::Texture> AtlasBuilder::Paint(AtlasData::Language language) const {
+  auto picture = std::make_unique<engine::Texture>(data_.textureWidth, pictureHeight_, data_.name + "_tex");
+  // Each sprite goes into the picture as soon as it is painted: the float canvases of a whole
+  // atlas would take three times the picture's memory. Sprites never share a pixel, borders
+  // included, so their order does not matter.
   for (size_t k = 0; k < placed_.size(); ++k) {
-    const AtlasData::Sprite& sprite = data_.sprites[placed_[k]];
-    if (!sprite.DiffersByLanguage()) continue;
     const engine::Rect& r = sprites_[k].outer;
-    AtlasPainter::Paint(sprite, AtlasData::Language::English)
-        .CopyInto(*english_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
+    AtlasPainter::Paint(data_.sprites[placed_[k]], language)
+        .CopyInto(*picture, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
   }
+  return picture;
 }
 
 const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const {
   if (language == AtlasData::Language::Japanese) return *japanese_;
-  if (!english_) PaintEnglish();
+  if (!english_) english_ = Paint(AtlasData::Language::English);
   return *english_;
 }
 

@@ -25,8 +25,9 @@ class AtlasBuilder {
 
   explicit AtlasBuilder(AtlasData data);
 
-  // Lays out and paints the Japanese picture; later calls do nothing.
-  void Build();
+  // Lays out and paints the Japanese picture, and the English one beside it on a second thread
+  // when asked (otherwise it is painted when first asked for); later calls do nothing.
+  void Build(bool withEnglish = false);
 
   const AtlasData& data() const { return data_; }
   // The placed sprites with their rectangles (pixels, origin top-left), in data order.
@@ -51,11 +52,12 @@ class AtlasBuilder {
   static void FinishPainting();
 
  private:
-  // The Japanese picture with the words of the other language painted over it.
-  void PaintEnglish() const;
+  // A picture of every placed sprite in the language.
+  std::unique_ptr<engine::Texture> Paint(AtlasData::Language language) const;
 
   AtlasData data_;
   bool built_ = false;
+  int pictureHeight_ = 0;
   std::vector<engine::UIAtlas::Sprite> sprites_;
   std::vector<size_t> placed_;  // the data's index of each placed sprite, in the order of sprites_
   std::unique_ptr<engine::Texture> japanese_;
