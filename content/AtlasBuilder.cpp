@@ -1,5 +1,6 @@
 #include "content/AtlasBuilder.h"
 
+#include <future>
 #include <map>
 
 #include "content/AtlasPacker.h"
@@ -12,17 +13,30 @@
 namespace content {
 namespace {
 
-// One registered atlas: read and painted on its first load, then kept for the whole process,
-// so registering the content again (every test does) does not paint it again.
+// One registered atlas: read and painted on its first load (or ahead of it, on a thread of its
+// own), then kept for the whole process, so registering the content again (every test does)
+// does not paint it again.
 struct LazyAtlas {
   std::function<AtlasData()> source;
   std::unique_ptr<AtlasBuilder> builder;
+  std::future<std::unique_ptr<AtlasBuilder>> painting;
+
   AtlasBuilder& Get() {
-    if (!builder) {
-      builder = std::make_unique<AtlasBuilder>(source());
-      builder->Build();
-    }
+    if (!builder && painting.valid()) builder = painting.get();
+    if (!builder) builder = Paint(source, false);
     return *builder;
+  }
+  void Start(bool withEnglish) {
+    if (builder || painting.valid()) return;
+    painting = std::async(std::launch::async, [this, withEnglish] { return Paint(source, withEnglish); });
+  }
+  void Finish() {
+    if (painting.valid()) builder = painting.get();
+  }
+  static std::unique_ptr<AtlasBuilder> Paint(const std::function<AtlasData()>& source, bool withEnglish) {
+    auto built = std::make_unique<AtlasBuilder>(source());
+    built->Build(withEnglish);
+    return built;
   }
 };
 
@@ -35,41 +49,48 @@ std::map<std::string, std::shared_ptr<LazyAtlas>>& Registered() {
 
 AtlasBuilder::AtlasBuilder(AtlasData data) : data_(std::move(data)) {}
 
-void AtlasBuilder::Build() {
+void AtlasBuilder::Build(bool withEnglish) {
   if (built_) return;
   built_ = true;
   std::vector<engine::Vector2> sizes;
   for (const AtlasData::Sprite& s : data_.sprites)
     sizes.push_back({static_cast<float>(s.width), static_cast<float>(s.height)});
   const AtlasPacker::Result packed = AtlasPacker::Pack(sizes, data_.textureWidth, kBorder);
-
-  japanese_ = std::make_unique<engine::Texture>(data_.textureWidth, packed.height, data_.name + "_tex");
-  std::vector<AtlasCanvas> painted;
-  painted.reserve(data_.sprites.size());
+  pictureHeight_ = packed.height;
   for (size_t i = 0; i < data_.sprites.size(); ++i) {
-    const AtlasData::Sprite& sprite = data_.sprites[i];
-    painted.push_back(AtlasPainter::Paint(sprite, AtlasData::Language::Japanese));
     if (!packed.placed[i]) {
-      engine::Debug::LogError("Atlas " + data_.name + ": sprite \"" + sprite.name + "\" is wider than the picture (" +
-                              std::to_string(data_.textureWidth) + " pixels); left out");
+      engine::Debug::LogError("Atlas " + data_.name + ": sprite \"" + data_.sprites[i].name +
+                              "\" is wider than the picture (" + std::to_string(data_.textureWidth) +
+                              " pixels); left out");
       continue;
     }
-    const engine::Rect& r = packed.rects[i];
-    painted.back().CopyInto(*japanese_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
-    sprites_.push_back({sprite.name, r});
+    sprites_.push_back({data_.sprites[i].name, packed.rects[i]});
+    placed_.push_back(i);
   }
-  // The English picture differs only where a text does.
-  english_ = std::make_unique<engine::Texture>(*japanese_);
-  for (size_t i = 0; i < data_.sprites.size(); ++i) {
-    if (!packed.placed[i] || !data_.sprites[i].DiffersByLanguage()) continue;
-    const engine::Rect& r = packed.rects[i];
-    AtlasPainter::Paint(data_.sprites[i], AtlasData::Language::English)
-        .CopyInto(*english_, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
+  // The two pictures share nothing but the layout, so they can be painted at the same time.
+  std::future<std::unique_ptr<engine::Texture>> english;
+  if (withEnglish) english = std::async(std::launch::async, [this] { return Paint(AtlasData::Language::English); });
+  japanese_ = Paint(AtlasData::Language::Japanese);
+  if (english.valid()) english_ = english.get();
+}
+
+std::unique_ptr<engine::Texture> AtlasBuilder::Paint(AtlasData::Language language) const {
+  auto picture = std::make_unique<engine::Texture>(data_.textureWidth, pictureHeight_, data_.name + "_tex");
+  // Each sprite goes into the picture as soon as it is painted: the float canvases of a whole
+  // atlas would take three times the picture's memory. Sprites never share a pixel, borders
+  // included, so their order does not matter.
+  for (size_t k = 0; k < placed_.size(); ++k) {
+    const engine::Rect& r = sprites_[k].outer;
+    AtlasPainter::Paint(data_.sprites[placed_[k]], language)
+        .CopyInto(*picture, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
   }
+  return picture;
 }
 
 const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const {
-  return language == AtlasData::Language::English ? *english_ : *japanese_;
+  if (language == AtlasData::Language::Japanese) return *japanese_;
+  if (!english_) english_ = Paint(AtlasData::Language::English);
+  return *english_;
 }
 
 std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language language) const {
@@ -85,6 +106,15 @@ std::shared_ptr<engine::UIAtlas> AtlasBuilder::MakeAtlas() const {
   auto atlas = std::make_shared<engine::UIAtlas>(data_.name + "_atlas", MakeMaterial(AtlasData::Language::Japanese));
   for (const engine::UIAtlas::Sprite& s : sprites_) atlas->AddSprite(s.name, s.outer);
   return atlas;
+}
+
+void AtlasBuilder::StartPainting(const std::string& atlasPath, bool withEnglish) {
+  for (auto& [key, lazy] : Registered())
+    if (key.compare(0, atlasPath.size() + 1, atlasPath + "\n") == 0) lazy->Start(withEnglish);
+}
+
+void AtlasBuilder::FinishPainting() {
+  for (auto& [key, lazy] : Registered()) lazy->Finish();
 }
 
 void AtlasBuilder::Register(const std::string& atlasPath, const std::string& englishMaterialPath,

@@ -19,7 +19,9 @@ float RoundBoxDistance(float px, float py, const engine::Rect& box, float radius
   const float r = std::clamp(radius, 0.0f, std::min(hx, hy));
   const float qx = std::fabs(px - (box.x + hx)) - hx + r;
   const float qy = std::fabs(py - (box.y + hy)) - hy + r;
-  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  // hypot of a zero side is the other side exactly; only the corners need the library call.
+  const float outside = ox == 0.0f ? oy : (oy == 0.0f ? ox : std::hypot(ox, oy));
   const float inside = std::min(std::max(qx, qy), 0.0f);
   return outside + inside - r;
 }
@@ -137,6 +139,7 @@ std::vector<engine::Color> AtlasCanvas::Bled() const {
   for (size_t i = 0; i < out.size(); ++i) known[i] = out[i].a > 0;
   for (int pass = 0; pass < kBleedPasses; ++pass) {
     std::vector<char> next = known;
+    bool grew = false;
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < width_; ++x) {
         const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
@@ -157,8 +160,10 @@ std::vector<engine::Color> AtlasCanvas::Bled() const {
         if (n == 0) continue;
         out[i] = {r / static_cast<float>(n), g / static_cast<float>(n), b / static_cast<float>(n), 0};
         next[i] = 1;
+        grew = true;
       }
     known.swap(next);
+    if (!grew) break;  // nothing left that a later pass could reach
   }
   return out;
 }
@@ -166,12 +171,18 @@ std::vector<engine::Color> AtlasCanvas::Bled() const {
 void AtlasCanvas::CopyInto(engine::Texture& texture, int left, int top, int extrude) const {
   if (width_ == 0 || height_ == 0) return;
   const std::vector<engine::Color> bled = Bled();
+  std::vector<uint8_t>& out = texture.mutablePixels();
   for (int y = -extrude; y < height_ + extrude; ++y)
     for (int x = -extrude; x < width_ + extrude; ++x) {
       const int sx = std::clamp(x, 0, width_ - 1), sy = std::clamp(y, 0, height_ - 1);
       const int tx = left + x, ty = top + y;
       if (tx < 0 || ty < 0 || tx >= texture.width() || ty >= texture.height()) continue;
-      texture.SetPixel(tx, ty, bled[static_cast<size_t>(sy) * static_cast<size_t>(width_) + static_cast<size_t>(sx)]);
+      const engine::Color& c = bled[static_cast<size_t>(sy) * static_cast<size_t>(width_) + static_cast<size_t>(sx)];
+      const size_t i = (static_cast<size_t>(ty) * static_cast<size_t>(texture.width()) + static_cast<size_t>(tx)) * 4;
+      out[i] = engine::Texture::ChannelByte(c.r);
+      out[i + 1] = engine::Texture::ChannelByte(c.g);
+      out[i + 2] = engine::Texture::ChannelByte(c.b);
+      out[i + 3] = engine::Texture::ChannelByte(c.a);
     }
 }
 

@@ -178,17 +178,41 @@ AtlasText::Mask AtlasText::Dilate(const Mask& mask, float radius) {
   if (mask.empty() || radius <= 0) return mask;
   const int reach = static_cast<int>(std::ceil(radius)) + 1;
   Mask out = Blank(mask.width + 2 * reach, mask.height + 2 * reach, mask.left - reach, mask.top - reach);
+  // The falloff of every offset in reach, worked out once instead of per pixel.
+  const int span = 2 * reach + 1;
+  std::vector<float> falloff(static_cast<size_t>(span) * static_cast<size_t>(span));
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
+      falloff[static_cast<size_t>((dy + reach) * span + dx + reach)] =
+          std::clamp(radius + 1.0f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
+  // The most coverage in each row within reach of each output column: a row whose most is no
+  // more than the best found so far cannot raise it, and most rows near no text hold nothing.
+  std::vector<float> rowMost(static_cast<size_t>(mask.height) * static_cast<size_t>(out.width), 0.0f);
+  for (int sy = 0; sy < mask.height; ++sy)
+    for (int x = 0; x < out.width; ++x) {
+      const int c0 = std::max(0, x - 2 * reach), c1 = std::min(mask.width - 1, x);
+      float most = 0;
+      for (int sx = c0; sx <= c1; ++sx) most = std::max(most, CellOr0(mask, sx, sy));
+      rowMost[static_cast<size_t>(sy) * static_cast<size_t>(out.width) + static_cast<size_t>(x)] = most;
+    }
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x) {
       float best = 0;
-      for (int dy = -reach; dy <= reach && best < 1; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-          const float c = CellOr0(mask, x - reach + dx, y - reach + dy);
+      for (int dy = -reach; dy <= reach && best < 1; ++dy) {
+        const int sy = y - reach + dy;
+        if (sy < 0 || sy >= mask.height) continue;
+        if (rowMost[static_cast<size_t>(sy) * static_cast<size_t>(out.width) + static_cast<size_t>(x)] <= best)
+          continue;
+        const float* row = &mask.coverage[static_cast<size_t>(sy) * static_cast<size_t>(mask.width)];
+        const float* weights = &falloff[static_cast<size_t>((dy + reach) * span)];
+        // Only the columns inside the mask: the cells outside it are 0 and never win.
+        const int dx0 = std::max(-reach, reach - x), dx1 = std::min(reach, mask.width - 1 - x + reach);
+        for (int dx = dx0; dx <= dx1; ++dx) {
+          const float c = row[x - reach + dx];
           if (c <= best) continue;
-          const float falloff =
-              std::clamp(radius + 1.0f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
-          best = std::max(best, c * falloff);
+          best = std::max(best, c * weights[dx + reach]);
         }
+      }
       Cell(out, x, y) = best;
     }
   return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/render/Mesh.h"
 
@@ -176,13 +177,18 @@ void ColonyMesh::AddAnnulus(float innerRadius, float outerRadius, float z, int s
   }
 }
 
-std::shared_ptr<engine::Mesh> ColonyMesh::Build(const std::string& name) const {
+std::shared_ptr<engine::Mesh> ColonyMesh::Build(const std::string& name) {
+  vertices_.shrink_to_fit();
+  normals_.shrink_to_fit();
+  uv_.shrink_to_fit();
+  colors_.shrink_to_fit();
+  triangles_.shrink_to_fit();
   auto mesh = std::make_shared<engine::Mesh>(name);
-  mesh->setVertices(vertices_);
-  mesh->setNormals(normals_);
-  mesh->setUv(uv_);
-  mesh->setColors(colors_);
-  mesh->setTriangles(triangles_);
+  mesh->setVertices(std::exchange(vertices_, {}));
+  mesh->setNormals(std::exchange(normals_, {}));
+  mesh->setUv(std::exchange(uv_, {}));
+  mesh->setColors(std::exchange(colors_, {}));
+  mesh->setTriangles(std::exchange(triangles_, {}));
   return mesh;
 }
 

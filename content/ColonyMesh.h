@@ -44,7 +44,9 @@ class ColonyMesh {
 
   bool empty() const { return vertices_.empty(); }
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
-  std::shared_ptr<engine::Mesh> Build(const std::string& name) const;
+  // Hands the collected triangles to a new mesh, leaving this empty (a big district is too
+  // large to hold twice).
+  std::shared_ptr<engine::Mesh> Build(const std::string& name);
 
   // A point at an angle (degrees from -Y toward +X) and radius round the Z axis.
   static engine::Vector3 OnCircle(float angleDegrees, float radius, float z);

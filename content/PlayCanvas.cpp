@@ -7,14 +7,6 @@
 
 namespace content {
 
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-engine::Color Shade(engine::Color c, float brightness) {
-  return {c.r * brightness, c.g * brightness, c.b * brightness, c.a};
-}
-
 PlayCanvas::PlayCanvas(int width, int height, engine::Color fill)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
@@ -67,12 +59,11 @@ void PlayCanvas::Spot(float cx, float cy, float radius, engine::Color c, float a
 std::shared_ptr<engine::Texture> PlayCanvas::ToTexture(const std::string& name) const {
   auto texture = std::make_shared<engine::Texture>(width_, height_, name);
   std::vector<uint8_t>& out = texture->mutablePixels();
-  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   for (size_t i = 0; i < pixels_.size(); ++i) {
-    out[i * 4 + 0] = byte(pixels_[i].r);
-    out[i * 4 + 1] = byte(pixels_[i].g);
-    out[i * 4 + 2] = byte(pixels_[i].b);
-    out[i * 4 + 3] = byte(pixels_[i].a);
+    out[i * 4 + 0] = engine::Texture::ChannelByte(pixels_[i].r);
+    out[i * 4 + 1] = engine::Texture::ChannelByte(pixels_[i].g);
+    out[i * 4 + 2] = engine::Texture::ChannelByte(pixels_[i].b);
+    out[i * 4 + 3] = engine::Texture::ChannelByte(pixels_[i].a);
   }
   return texture;
 }

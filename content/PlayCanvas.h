@@ -41,8 +41,13 @@ class PlayCanvas {
 };
 
 // Mixes two colours: t 0 gives a, 1 gives b.
-engine::Color Mix(engine::Color a, engine::Color b, float t);
+// Inline: the pictures call these for every pixel.
+inline engine::Color Mix(engine::Color a, engine::Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
 // The colour times a brightness (alpha kept).
-engine::Color Shade(engine::Color c, float brightness);
+inline engine::Color Shade(engine::Color c, float brightness) {
+  return {c.r * brightness, c.g * brightness, c.b * brightness, c.a};
+}
 
 }  // namespace content

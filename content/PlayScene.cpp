@@ -1,5 +1,7 @@
 #include "content/PlayScene.h"
 
+#include "content/AtlasBuilder.h"
+#include "content/Atlases.h"
 #include "content/ColonyBuilder.h"
 #include "content/ColonyMaterials.h"
 #include "content/ColonyModels.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/enemies/EnemyGenerator.h"
@@ -46,6 +49,11 @@ void BuildLight() {
 }  // namespace
 
 void BuildPlayScene() {
+  // The HUD's atlas takes as long to paint as the rest of the stage takes to build: both at once.
+  // Its English picture is painted too for players whose system is not in Japanese (the HUD
+  // swaps it in).
+  AtlasBuilder::StartPainting(kGameInfoAtlasPath,
+                              engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese);
   engine::GameObject* driverObject = engine::GameObject::Create("Play");
   auto* driver = driverObject->AddComponent<game::Play>();
   driver->customSkin = LoadSkin();
@@ -68,6 +76,7 @@ void BuildPlayScene() {
   generator->AddComponent<game::EnemyGenerator>();
 
   BuildUiRoot();
+  AtlasBuilder::FinishPainting();
 }
 
 void RegisterPlayContent() {

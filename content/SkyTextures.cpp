@@ -80,11 +80,16 @@ std::shared_ptr<engine::Texture> SkyTextures::MakePicture(int index) {
   PlayCanvas c(kSize, kSize);
   const float scale = static_cast<float>(kNebulaSize) / kSize;
   // The band's direction differs picture to picture; cos keeps it seamless.
-  const float tilt = static_cast<float>(index % 3) - 1.0f;
+  const int tilt = index % 3 - 1;
+  // The band depends on y + tilt * x alone: one cosine per value, not per pixel.
+  std::vector<float> bandAt(3 * kSize);
+  for (int k = -kSize; k < 2 * kSize; ++k) {
+    const float phase = static_cast<float>(k) / kSize;
+    bandAt[static_cast<size_t>(k + kSize)] = 0.5f + 0.5f * std::cos(2 * engine::kPi * (phase - 0.5f));
+  }
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      const float phase = (static_cast<float>(y) + tilt * static_cast<float>(x)) / kSize;
-      const float band = 0.5f + 0.5f * std::cos(2 * engine::kPi * (phase - 0.5f));
+      const float band = bandAt[static_cast<size_t>(y + tilt * x + kSize)];
       const float n = Sample(nebula, static_cast<float>(x) * scale, static_cast<float>(y) * scale);
       const float w = Sample(wisps, static_cast<float>(x) * scale * 2.0f, static_cast<float>(y) * scale * 2.0f);
       Color col = Mix(t.deep, t.band, Smooth(band) * 0.8f);

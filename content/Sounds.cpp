@@ -813,7 +813,7 @@ std::vector<std::string> SoundClipTable() {
 
 void RegisterSounds() {
   for (int id = MySound::NO_SOUND + 1; id < MySound::MAX; ++id) {
-    engine::AudioClip::Register(PathOf(id), [id] {
+    engine::AudioClip::RegisterMadeWhenNeeded(PathOf(id), [id] {
       return IsMusicSound(id) ? engine::SoundSynth::Render(MusicRecipeOf(id))
                               : engine::SoundSynth::Render(EffectFor(id));
     });

@@ -20,6 +20,9 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   // Makes a clip playable; returns its id (0 on failure).
   virtual int LoadClip(const AudioClipData& clip) = 0;
+  // Whether LoadClip reads the samples; a backend that plays nothing needs only the name, so a
+  // clip made by code is not made for it.
+  virtual bool usesSamples() const { return true; }
   // Starts a clip at a volume 0..1, looping or once; returns the voice (0 when it cannot play).
   virtual int Play(int clipId, float volume, bool loop) = 0;
   // A free-standing one-shot at a point in the world. There is no 3D panning, so a mixer plays it

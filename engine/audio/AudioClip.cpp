@@ -10,8 +10,19 @@ namespace engine {
 
 AudioClip::AudioClip(AudioClipData data) : data_(std::move(data)) {}
 
+AudioClip::AudioClip(std::string name, std::function<AudioClipData()> make)
+    : data_{std::move(name), {}}, make_(std::move(make)), made_(false) {}
+
+const AudioClipData& AudioClip::data() const {
+  if (!made_) {
+    data_.samples = make_().samples;
+    made_ = true;
+  }
+  return data_;
+}
+
 float AudioClip::length() const {
-  return static_cast<float>(static_cast<double>(data_.samples.size()) / AudioClipData::kSampleRate);
+  return static_cast<float>(static_cast<double>(data().samples.size()) / AudioClipData::kSampleRate);
 }
 
 int AudioClip::BackendId() {
@@ -20,7 +31,17 @@ int AudioClip::BackendId() {
   // Ids from an earlier backend mean nothing to this one.
   loaded_ = true;
   generation_ = current;
-  id_ = Audio::Backend().LoadClip(data_);
+  AudioBackend& backend = Audio::Backend();
+  if (!backend.usesSamples()) {
+    id_ = backend.LoadClip(AudioClipData{data_.name, {}});
+  } else {
+    id_ = backend.LoadClip(data());
+    // The mixer keeps its own copy; one made by code can be made again.
+    if (make_) {
+      data_.samples = {};
+      made_ = false;
+    }
+  }
   if (id_ == 0) Debug::LogError("audio: the mixer refused clip \"" + data_.name + "\"; it stays silent");
   return id_;
 }
@@ -35,6 +56,15 @@ void AudioClip::Register(const std::string& path, std::function<AudioClipData()>
     if (data.name.empty()) data.name = path;
     return std::make_shared<AudioClip>(std::move(data));
   });
+}
+
+void AudioClip::RegisterMadeWhenNeeded(const std::string& path, std::function<AudioClipData()> make) {
+  if (!make) {
+    Debug::LogError("audio: clip " + path + " registered with nothing to make it");
+    return;
+  }
+  Resources::Register<AudioClip>(path,
+                                 [path, make = std::move(make)]() { return std::make_shared<AudioClip>(path, make); });
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) { return Resources::Load<AudioClip>(path); }

@@ -2,8 +2,13 @@
 
 #include <stb/stb_truetype.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <map>
+#include <mutex>
 
 #include "engine/core/Debug.h"
 
@@ -14,32 +19,50 @@ std::map<std::string, std::shared_ptr<FontFace>>& Cache() {
   static std::map<std::string, std::shared_ptr<FontFace>> cache;
   return cache;
 }
+// Atlases are painted on a thread of their own while the GUI may load its faces.
+std::mutex& CacheLock() {
+  static std::mutex lock;
+  return lock;
+}
 // Beyond any glyph a GUI draws; keeps a huge size from asking stb for a huge bitmap.
 constexpr int kMaxBitmapSide = 1024;
+
+// The file mapped read-only: a Japanese face is megabytes, of which text touches a few pages,
+// and only those are in memory. Null when the file cannot be opened or is empty.
+std::shared_ptr<const unsigned char> MapFile(const std::string& path, size_t& size) {
+  size = 0;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  void* mapped = MAP_FAILED;
+  if (fstat(fd, &info) == 0 && info.st_size > 0)
+    mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);  // the mapping stays valid without the descriptor
+  if (mapped == MAP_FAILED) return nullptr;
+  size = static_cast<size_t>(info.st_size);
+  return {static_cast<const unsigned char*>(mapped),
+          [length = size](const unsigned char* p) { munmap(const_cast<unsigned char*>(p), length); }};
+}
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::Load(const std::string& path) {
+  const std::lock_guard<std::mutex> hold(CacheLock());
   auto& cache = Cache();
   auto found = cache.find(path);
   if (found != cache.end()) return found->second;
 
   std::shared_ptr<FontFace> face(new FontFace());
   face->path_ = path;
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-  if (size > 0) {
-    face->data_.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(face->data_.data()), size);
-  }
-  if (!file || face->data_.size() < 12) {
+  size_t size = 0;
+  face->data_ = MapFile(path, size);
+  if (!face->data_ || size < 12) {
     Debug::LogError("Font file missing or unreadable: " + path + " (its text is not drawn)");
     cache[path] = nullptr;
     return nullptr;
   }
   face->info_ = std::make_unique<stbtt_fontinfo>();
-  int offset = stbtt_GetFontOffsetForIndex(face->data_.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(face->info_.get(), face->data_.data(), offset)) {
+  int offset = stbtt_GetFontOffsetForIndex(face->data_.get(), 0);
+  if (offset < 0 || !stbtt_InitFont(face->info_.get(), face->data_.get(), offset)) {
     Debug::LogError("Not a font file: " + path + " (its text is not drawn)");
     cache[path] = nullptr;
     return nullptr;
@@ -49,7 +72,10 @@ std::shared_ptr<FontFace> FontFace::Load(const std::string& path) {
   return face;
 }
 
-void FontFace::ClearCache() { Cache().clear(); }
+void FontFace::ClearCache() {
+  const std::lock_guard<std::mutex> hold(CacheLock());
+  Cache().clear();
+}
 
 FontFace::~FontFace() = default;
 

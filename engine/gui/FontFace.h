@@ -42,7 +42,7 @@ class FontFace {
  private:
   FontFace() = default;
   std::string path_;
-  std::vector<unsigned char> data_;
+  std::shared_ptr<const unsigned char> data_;  // the file's bytes, mapped
   std::unique_ptr<stbtt_fontinfo> info_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/render/GpuReleaseQueue.h"
@@ -17,17 +16,13 @@ int CheckSide(int side, const std::string& name) {
   return 0;
 }
 
-uint8_t ToByte(float v) {
-  if (!(v > 0.0f)) return 0;  // also NaN
-  if (v >= 1.0f) return 255;
-  return static_cast<uint8_t>(std::lround(v * 255.0f));
-}
+std::shared_ptr<std::vector<uint8_t>> NoPixels() { return std::make_shared<std::vector<uint8_t>>(); }
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
     : width_(CheckSide(width, name)), height_(CheckSide(height, name)), name_(std::move(name)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+  pixels_ = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
 }
 
 Texture::~Texture() { GpuReleaseQueue::Push(gpuHandle, this); }
@@ -55,6 +50,7 @@ Texture::Texture(Texture&& other) noexcept
       version_(other.version_) {
   // The source keeps its GL name (released when it dies) but no longer its pixels.
   other.width_ = other.height_ = 0;
+  other.pixels_ = NoPixels();
   other.MarkDirty();
 }
 
@@ -71,9 +67,14 @@ Texture& Texture::operator=(Texture&& other) noexcept {
   version_ = other.version_ + 1;
   warnedOutOfRange_.Reset();
   other.width_ = other.height_ = 0;
-  other.pixels_.clear();
+  other.pixels_ = NoPixels();
   other.MarkDirty();
   return *this;
+}
+
+std::vector<uint8_t>& Texture::Own() {
+  if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<uint8_t>>(*pixels_);
+  return *pixels_;
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
@@ -82,18 +83,20 @@ void Texture::SetPixel(int x, int y, Color c) {
                               ") outside " + std::to_string(width_) + "x" + std::to_string(height_) + ", ignored");
     return;
   }
+  std::vector<uint8_t>& pixels = Own();
   size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-  pixels_[i] = ToByte(c.r);
-  pixels_[i + 1] = ToByte(c.g);
-  pixels_[i + 2] = ToByte(c.b);
-  pixels_[i + 3] = ToByte(c.a);
+  pixels[i] = ChannelByte(c.r);
+  pixels[i + 1] = ChannelByte(c.g);
+  pixels[i + 2] = ChannelByte(c.b);
+  pixels[i + 3] = ChannelByte(c.a);
   MarkDirty();
 }
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
   size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-  return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
+  const std::vector<uint8_t>& p = *pixels_;
+  return {p[i] / 255.0f, p[i + 1] / 255.0f, p[i + 2] / 255.0f, p[i + 3] / 255.0f};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace engine {
 
-// An RGBA8 picture made by code, with the renderer's upload state.
+// An RGBA8 picture made by code, with the renderer's upload state. Copies share their pixels
+// until one of them is changed, so a copy per load costs nothing until it is painted on.
 class Texture {
  public:
   Texture(int width, int height, std::string name = {});
@@ -25,10 +27,20 @@ class Texture {
   const std::string& name() const { return name_; }
   void SetPixel(int x, int y, Color c);  // y from the top row
   Color GetPixel(int x, int y) const;
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // A channel of 0..1 as a byte, rounded to nearest (what SetPixel stores). Rounds half away
+  // from zero, as lround does, without its library call: the fraction of a positive float below
+  // 256 is exact. Inline: every picture made by code goes through it, channel by channel.
+  static uint8_t ChannelByte(float v) {
+    if (!(v > 0.0f)) return 0;  // also NaN
+    if (v >= 1.0f) return 255;
+    const float scaled = v * 255.0f;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+  }
+  const std::vector<uint8_t>& pixels() const { return *pixels_; }
   std::vector<uint8_t>& mutablePixels() {
     MarkDirty();
-    return pixels_;
+    return Own();
   }
   void MarkDirty() { ++version_; }
   uint64_t version() const { return version_; }
@@ -42,7 +54,10 @@ class Texture {
  private:
   int width_, height_;
   std::string name_;
-  std::vector<uint8_t> pixels_;
+  // The pixels of their own, copied from those shared with other copies first.
+  std::vector<uint8_t>& Own();
+
+  std::shared_ptr<std::vector<uint8_t>> pixels_;
   uint64_t version_ = 1;
   LogOnce warnedOutOfRange_;
 };

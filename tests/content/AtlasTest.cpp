@@ -317,6 +317,35 @@ TEST(AtlasBuilderTest, EachLoadGetsFreshObjectsOverOnePainting) {
   engine::Resources::ClearCache();
 }
 
+TEST(AtlasBuilderTest, PaintedAheadOnItsOwnThreadItIsTheSamePicture) {
+  const std::string text =
+      "sprite box 16 12\n  fill color=#ff8000 radius=3\n"
+      "sprite word 60 20\n  text en=\"Hi\" ja=\"やあ\" size=14 color=#ffffff outline=#000000 outline_width=1.5\n";
+  int reads = 0;
+  auto source = [&reads, text] {
+    ++reads;
+    return AtlasData::Parse(text, "t.atlas");
+  };
+  AtlasBuilder::Register("material/test_ahead_atlas", "material/test_ahead_mat_en", source);
+  AtlasBuilder::Register("material/test_inline_atlas", "material/test_inline_mat_en", source);
+  AtlasBuilder::StartPainting("material/test_ahead_atlas", true);
+  AtlasBuilder::StartPainting("material/test_ahead_atlas", true);  // already under way: nothing more
+  AtlasBuilder::FinishPainting();
+  EXPECT_EQ(reads, 1) << "only the atlas asked for";
+
+  auto ahead = engine::Resources::Load<engine::UIAtlas>("material/test_ahead_atlas");
+  auto inline_ = engine::Resources::Load<engine::UIAtlas>("material/test_inline_atlas");
+  ASSERT_TRUE(ahead && inline_ && ahead->texture() && inline_->texture());
+  EXPECT_EQ(ahead->texture()->pixels(), inline_->texture()->pixels());
+  auto aheadEn = engine::Resources::Load<engine::Material>("material/test_ahead_mat_en");
+  auto inlineEn = engine::Resources::Load<engine::Material>("material/test_inline_mat_en");
+  ASSERT_TRUE(aheadEn && inlineEn);
+  EXPECT_EQ(aheadEn->mainTexture()->pixels(), inlineEn->mainTexture()->pixels());
+  EXPECT_NE(aheadEn->mainTexture()->pixels(), ahead->texture()->pixels()) << "the words differ";
+  EXPECT_EQ(reads, 2);
+  engine::Resources::ClearCache();
+}
+
 // ------------------------------------------------------------------------------------ the HUD's atlas
 
 // Every picture the in-play HUD and its captions, pause menu and prompt ask for.

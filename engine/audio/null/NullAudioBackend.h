@@ -9,6 +9,7 @@ namespace engine {
 class NullAudioBackend : public AudioBackend {
  public:
   int LoadClip(const AudioClipData& clip) override;
+  bool usesSamples() const override { return false; }
   int Play(int clipId, float volume, bool loop) override;
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;

@@ -41,6 +41,7 @@ class RecordingAudioBackend : public AudioBackend {
   };
 
   int LoadClip(const AudioClipData& clip) override;
+  bool usesSamples() const override { return false; }
   int Play(int clipId, float volume, bool loop) override;
   int PlayAt(int clipId, float volume, const Vector3& position) override;
   void Stop(int voice) override;

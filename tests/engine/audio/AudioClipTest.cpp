@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Debug.h"
@@ -25,6 +27,17 @@ class RefusingBackend : public RecordingAudioBackend {
     RecordingAudioBackend::LoadClip(clip);
     return 0;
   }
+};
+
+// A recorder that reads the samples, as a mixer does, and keeps how many it was given.
+class SampleReadingBackend : public RecordingAudioBackend {
+ public:
+  bool usesSamples() const override { return true; }
+  int LoadClip(const AudioClipData& clip) override {
+    given.push_back(clip.samples.size());
+    return RecordingAudioBackend::LoadClip(clip);
+  }
+  std::vector<size_t> given;
 };
 
 class AudioClipTest : public ::testing::Test {
@@ -75,6 +88,33 @@ TEST_F(AudioClipTest, RefusedClipIsReportedOncePerBackend) {
   EXPECT_NE(clip.BackendId(), 0) << "a working backend gets another try";
 }
 
+TEST_F(AudioClipTest, AClipMadeWhenNeededIsMadeOnlyForWhatReadsItsSamples) {
+  int made = 0;
+  AudioClip clip("Sound/Test/Lazy", [&made] {
+    ++made;
+    return AudioClipData{"ignored", std::vector<int16_t>(4410, 3)};
+  });
+  EXPECT_EQ(clip.name(), "Sound/Test/Lazy");
+
+  RecordingAudioBackend* silent = Install(std::make_unique<RecordingAudioBackend>());
+  EXPECT_NE(clip.BackendId(), 0);
+  EXPECT_EQ(silent->Events().at(0).clip, "Sound/Test/Lazy");
+  EXPECT_EQ(made, 0) << "a backend that plays nothing needs only the name";
+
+  auto* mixer = static_cast<SampleReadingBackend*>(Install(std::make_unique<SampleReadingBackend>()));
+  EXPECT_NE(clip.BackendId(), 0);
+  EXPECT_EQ(mixer->given, std::vector<size_t>{4410});
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(clip.BackendId(), clip.BackendId());
+  EXPECT_EQ(made, 1) << "not made again while the mixer holds it";
+
+  // The mixer has its own copy; a reader later gets the same samples, made again.
+  EXPECT_FLOAT_EQ(clip.length(), 0.1f);
+  EXPECT_EQ(clip.data().samples, std::vector<int16_t>(4410, 3));
+  EXPECT_EQ(clip.data().name, "Sound/Test/Lazy");
+  EXPECT_EQ(made, 2);
+}
+
 TEST_F(AudioClipTest, RegisteredByPathAndShared) {
   Resources::ClearCache();  // a missing path is reported once per process otherwise
   int made = 0;
@@ -98,6 +138,21 @@ TEST_F(AudioClipTest, RegisteredByPathAndShared) {
   AudioClip::Register("Sound/Test/Empty", nullptr);
   EXPECT_TRUE(log.Contains("nothing to make it"));
   EXPECT_FALSE(Resources::Has<AudioClip>("Sound/Test/Empty"));
+
+  int lazyMade = 0;
+  AudioClip::RegisterMadeWhenNeeded("Sound/Test/Lazy", [&lazyMade] {
+    ++lazyMade;
+    return AudioClipData{"", std::vector<int16_t>(441, 1)};
+  });
+  auto lazy = AudioClip::Load("Sound/Test/Lazy");
+  ASSERT_NE(lazy, nullptr);
+  EXPECT_EQ(AudioClip::Load("Sound/Test/Lazy"), lazy);
+  EXPECT_EQ(lazy->name(), "Sound/Test/Lazy");
+  EXPECT_EQ(lazyMade, 0) << "loading by path makes nothing yet";
+  EXPECT_EQ(lazy->samples(), 441);
+  EXPECT_EQ(lazyMade, 1);
+  AudioClip::RegisterMadeWhenNeeded("Sound/Test/LazyEmpty", nullptr);
+  EXPECT_FALSE(Resources::Has<AudioClip>("Sound/Test/LazyEmpty"));
 }
 
 }  // namespace

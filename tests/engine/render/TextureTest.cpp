@@ -83,5 +83,37 @@ TEST(TextureTest, ACopyIsANewPictureNotYetUploaded) {
   original.gpuHandle = 0;  // nothing to release in this test
 }
 
+TEST(TextureTest, APaintedCopyLeavesTheOriginalAsItWas) {
+  Texture original(2, 1, "o");
+  original.SetPixel(0, 0, Color(1, 0, 0, 1));
+  Texture bySetPixel(original), byPixels(original), byAssignment(1, 1);
+  byAssignment = original;
+  bySetPixel.SetPixel(0, 0, Color(0, 1, 0, 1));
+  byPixels.mutablePixels()[4] = 99;
+  byAssignment.SetPixel(1, 0, Color::White());
+  EXPECT_EQ(original.GetPixel(0, 0), Color(1, 0, 0, 1));
+  EXPECT_EQ(original.GetPixel(1, 0), Color::Clear());
+  EXPECT_EQ(bySetPixel.GetPixel(0, 0), Color(0, 1, 0, 1));
+  EXPECT_EQ(byPixels.pixels()[4], 99);
+  EXPECT_EQ(byPixels.GetPixel(0, 0), Color(1, 0, 0, 1));
+  // And the other way round: painting the original after copying leaves the copies alone.
+  original.SetPixel(1, 0, Color(0, 0, 1, 1));
+  EXPECT_EQ(bySetPixel.GetPixel(1, 0), Color::Clear());
+  EXPECT_EQ(byAssignment.GetPixel(1, 0), Color::White());
+}
+
+TEST(TextureTest, ChannelsRoundToTheNearestByteHalfwayUp) {
+  // Every halfway point between two bytes, and a hair either side of it, against the library.
+  for (int b = 0; b < 255; ++b) {
+    const float half = (static_cast<float>(b) + 0.5f) / 255.0f;
+    for (float v : {std::nextafter(half, 0.0f), half, std::nextafter(half, 1.0f)})
+      EXPECT_EQ(Texture::ChannelByte(v), static_cast<uint8_t>(std::lround(v * 255.0f))) << v;
+  }
+  EXPECT_EQ(Texture::ChannelByte(0.0f), 0);
+  EXPECT_EQ(Texture::ChannelByte(1.0f), 255);
+  EXPECT_EQ(Texture::ChannelByte(-0.5f), 0);
+  EXPECT_EQ(Texture::ChannelByte(std::nanf("")), 0);
+}
+
 }  // namespace
 }  // namespace engine
