@@ -41,6 +41,9 @@ using engine::Vector3;
 constexpr const char* kShotTag = "AttackEnemy";
 constexpr const char* kGlowMaterial = "Material/EnemyShot/Glow";
 constexpr const char* kDotTexture = "Texture/EnemyShot/Dot";
+constexpr const char* kBulletTexture = "Texture/EnemyShot/Bullet";
+constexpr const char* kBulletMaterial = "Material/EnemyShot/Bullet";
+constexpr float kBulletCore = 0.68f;  // the core's radius, of the bullet's
 
 std::shared_ptr<engine::Prefab> Load(const char* path) { return engine::Resources::Load<engine::Prefab>(path); }
 
@@ -80,18 +83,68 @@ std::shared_ptr<engine::Material> DotMaterial(Color color) {
   return material;
 }
 
-// A round bullet seen from above: a saturated core inside a light rim.
-std::shared_ptr<engine::Mesh> BulletMesh(float radius, Color core, Color rim) {
-  using Part = engine::MeshBuilder::Part;
-  return engine::MeshBuilder::Combine(
-      {Part{engine::MeshBuilder::Tube(radius, radius * 0.68f, 0.02f, 16), glm::mat4(1.0f), rim},
-       Part{engine::MeshBuilder::Disc(radius * 0.68f, 16), glm::mat4(1.0f), core}},
-      "EnemyBullet");
+// The round bullet's two masks side by side, white with coverage as alpha: the rim's ring on the
+// left half, the core's disc on the right. Sampled four by four per pixel, so the edges are smooth.
+std::shared_ptr<engine::Texture> MakeBulletTexture() {
+  constexpr int kSize = 64, kSamples = 4;
+  auto texture = std::make_shared<engine::Texture>(2 * kSize, kSize, "EnemyShotBullet");
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      int ring = 0, disc = 0;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const float dx = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / kSize * 2.0f - 1.0f;
+          const float dy = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / kSize * 2.0f - 1.0f;
+          const float r = std::sqrt(dx * dx + dy * dy);
+          ring += r <= 1.0f && r > kBulletCore;
+          disc += r <= kBulletCore;
+        }
+      }
+      constexpr float kAll = kSamples * kSamples;
+      texture->SetPixel(x, y, Color(1, 1, 1, static_cast<float>(ring) / kAll));
+      texture->SetPixel(kSize + x, y, Color(1, 1, 1, static_cast<float>(disc) / kAll));
+    }
+  }
+  return texture;
 }
 
-void AddLook(GameObject& root, std::shared_ptr<engine::Mesh> mesh) {
+// A round bullet seen from above: a saturated core inside a light rim. Two flat quads over the
+// masks above: four triangles where a many-sided ring and disc took a hundred and more, which a
+// field of hundreds of bullets pays on every frame. The rim is twice its colour, as the two faces
+// of a thin ring added it.
+std::shared_ptr<engine::Mesh> BulletMesh(float radius, Color core, Color rim) {
+  auto mesh = std::make_shared<engine::Mesh>("EnemyBullet");
+  std::vector<Vector3> vertices;
+  std::vector<engine::Vector2> uv;
+  std::vector<Color> colors;
+  std::vector<int> triangles;
+  const Color doubledRim(rim.r * 2, rim.g * 2, rim.b * 2, rim.a);
+  auto quad = [&](float u0, Color color) {
+    const int a = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(),
+                    {{-radius, 0, -radius}, {radius, 0, -radius}, {-radius, 0, radius}, {radius, 0, radius}});
+    uv.insert(uv.end(), {{u0, 0}, {u0 + 0.5f, 0}, {u0, 1}, {u0 + 0.5f, 1}});
+    colors.insert(colors.end(), 4, color);
+    triangles.insert(triangles.end(), {a, a + 2, a + 1, a + 2, a + 3, a + 1});
+  };
+  quad(0.0f, doubledRim);
+  quad(0.5f, core);
+  mesh->setVertices(std::move(vertices));
+  mesh->setNormals(std::vector<Vector3>(8, Vector3(0, 1, 0)));
+  mesh->setUv(std::move(uv));
+  mesh->setColors(std::move(colors));
+  mesh->setTriangles(std::move(triangles));
+  return mesh;
+}
+
+void AddLook(GameObject& root, std::shared_ptr<engine::Mesh> mesh,
+             std::shared_ptr<engine::Material> material = GlowMaterial()) {
   root.AddComponent<engine::MeshFilter>(std::move(mesh));
-  root.AddComponent<engine::MeshRenderer>(GlowMaterial());
+  root.AddComponent<engine::MeshRenderer>(std::move(material));
+}
+
+std::shared_ptr<engine::Material> BulletMaterial() {
+  return engine::Resources::Load<engine::Material>(kBulletMaterial);
 }
 
 void AddTrigger(GameObject& root, float radius) {
@@ -110,7 +163,7 @@ std::shared_ptr<engine::Mesh> CachedBullet(int slot, float radius, Color core, C
 template <class Kind>
 void BuildBullet(GameObject& root, std::shared_ptr<engine::Mesh> mesh, float radius) {
   MarkEnemyShot(root);
-  AddLook(root, std::move(mesh));
+  AddLook(root, std::move(mesh), BulletMaterial());
   AddTrigger(root, radius);
   root.AddComponent<engine::Rigidbody>();
   root.AddComponent<Kind>()->hitEffectPrefab = Load(EnemyShots::kHitEffect);
@@ -182,7 +235,7 @@ void BuildShotGunSpawner(GameObject& root) {
 
 void BuildCharge(GameObject& root) {
   MarkEnemyShot(root);
-  AddLook(root, CachedBullet(3, 0.9f, Palette::kShotOrange, Palette::kShotOrangeRim));
+  AddLook(root, CachedBullet(3, 0.9f, Palette::kShotOrange, Palette::kShotOrangeRim), BulletMaterial());
   // Kinematic: the ball keeps its launch velocity without moving; its mount carries it.
   root.AddComponent<engine::Rigidbody>()->isKinematic = true;
   root.AddComponent<game::EnemyAttackCharge>()->chargePrefab = Load(EnemyShots::kChargeBall);
@@ -228,6 +281,12 @@ void BuildBlaserLaser(GameObject& root) {
 
 void EnemyShots::Register() {
   engine::Resources::Register<engine::Texture>(kDotTexture, MakeDotTexture);
+  engine::Resources::Register<engine::Texture>(kBulletTexture, MakeBulletTexture);
+  engine::Resources::Register<engine::Material>(kBulletMaterial, [] {
+    auto material = std::make_shared<engine::Material>("EnemyShotBullet", engine::ShaderKind::Additive);
+    material->setMainTexture(engine::Resources::Load<engine::Texture>(kBulletTexture));
+    return material;
+  });
   engine::Resources::Register<engine::Material>(kGlowMaterial, [] {
     // The meshes carry their colours; additive so the shots glow over any background.
     return std::make_shared<engine::Material>("EnemyShotGlow", engine::ShaderKind::Additive);
