@@ -25,6 +25,10 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.scene, "play");
   EXPECT_TRUE(o.log);
   EXPECT_TRUE(o.FixedClock());
+
+  app::AppOptions drawn;
+  ASSERT_TRUE(Parse({"--offscreen", "--overdraw"}, drawn, error)) << error;
+  EXPECT_TRUE(drawn.overdraw);
 }
 
 TEST(AppOptionsTest, RefusesBadInput) {
@@ -35,6 +39,7 @@ TEST(AppOptionsTest, RefusesBadInput) {
       {"--seed", ""},
       {"--bogus"},
       {"--headless", "--offscreen"},
+      {"--headless", "--overdraw"},  // nothing is drawn to count
       // An empty value would mean the flag was not given (the user's own data folder, say).
       {"--data-dir", ""},
       {"--input", ""},
