@@ -195,13 +195,8 @@ void FullFieldFrameOffscreen(benchmark::State& state) {
   bench::BenchWorld bench(gl.TakeRenderer());
   RegisterFullField(true);
   bench.world.LoadSceneNow("full-field-bench");
-  for (int i = 0; i < kSettleFrames; ++i) bench.world.Step();
-  for (auto _ : state) {
-    bench.world.Step();
-    bench::OffscreenGl::Finish();
-  }
+  gl.Run(state, bench.world, kSettleFrames);
   ReportCrowds(state);
-  gl.Report(state, [&bench] { bench.world.Step(); });
 }
 BENCHMARK(FullFieldFrameOffscreen)->Unit(benchmark::kMillisecond);
 }  // namespace

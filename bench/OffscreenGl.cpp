@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/World.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/gles3/Gles3Renderer.h"
 #include "engine/render/window/Window.h"
@@ -22,10 +23,12 @@ OffscreenGl::~OffscreenGl() = default;
 
 std::unique_ptr<engine::Renderer> OffscreenGl::TakeRenderer() { return std::move(renderer_); }
 
-void OffscreenGl::Finish() { glFinish(); }
-
-void OffscreenGl::Report(benchmark::State& state, const std::function<void()>& step) {
-  if (!gl_) return;
+void OffscreenGl::Run(benchmark::State& state, engine::World& world, int settleFrames) {
+  for (int i = 0; i < settleFrames; ++i) world.Step();
+  for (auto _ : state) {
+    world.Step();
+    glFinish();
+  }
   const engine::RenderStats stats = gl_->lastFrameStats();
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["triangles"] = stats.triangles;
@@ -34,7 +37,7 @@ void OffscreenGl::Report(benchmark::State& state, const std::function<void()>& s
   state.counters["texture_uploads"] = stats.textureUploads;
   state.counters["mesh_uploads"] = stats.meshUploads;
   gl_->SetOverdrawView(true);
-  step();
+  world.Step();
   gl_->SetOverdrawView(false);
   state.counters["overdraw"] = gl_->lastFrameOverdraw();
 }

@@ -3,13 +3,13 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 
 namespace engine {
 class Gles3Renderer;
 class Renderer;
 class Window;
+class World;
 }  // namespace engine
 
 namespace bench {
@@ -21,12 +21,11 @@ class OffscreenGl {
   bool ready() const { return gl_ != nullptr; }
   // The renderer for the world; the window stays here and must outlive the world.
   std::unique_ptr<engine::Renderer> TakeRenderer();
-  // Waits for the GPU, so a timed frame counts the drawing and not only its queueing.
-  static void Finish();
-  // Counters for the last frame: draw calls, triangles, items, material changes, texture and
-  // mesh uploads, and the mean shaded layers per pixel (one more frame drawn by step with the
-  // overdraw view on).
-  void Report(benchmark::State& state, const std::function<void()>& step);
+  // Steps the world settleFrames times, then times one frame per iteration, waiting for the GPU so
+  // the drawing counts and not only its queueing. Then the counters for the last frame: draw
+  // calls, triangles, items, material changes, texture and mesh uploads, and the mean shaded
+  // layers per pixel (one more frame, drawn with the overdraw view on).
+  void Run(benchmark::State& state, engine::World& world, int settleFrames);
 
  private:
   std::unique_ptr<engine::Window> window_;

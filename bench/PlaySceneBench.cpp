@@ -25,12 +25,7 @@ void PlaySceneFrameOffscreen(benchmark::State& state) {
   }
   bench::BenchWorld bench(gl.TakeRenderer());
   bench.world.LoadSceneNow("play");
-  for (int i = 0; i < kIntroFrames; ++i) bench.world.Step();
-  for (auto _ : state) {
-    bench.world.Step();
-    bench::OffscreenGl::Finish();
-  }
-  gl.Report(state, [&bench] { bench.world.Step(); });
+  gl.Run(state, bench.world, kIntroFrames);
 }
 
 BENCHMARK(PlaySceneFrameHeadless)->Unit(benchmark::kMicrosecond);
