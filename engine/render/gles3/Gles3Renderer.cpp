@@ -372,8 +372,9 @@ void Gles3Renderer::EndFrame() {
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  // Offscreen nothing else hands the frame to the driver; unflushed frames pile up in memory.
-  if (target_ == FrameTarget::Offscreen) glFlush();
+  // Offscreen nothing else waits for the driver: frames queued faster than it draws them pile up
+  // in memory (gigabytes on one renderer thread); offscreen runs wait for each frame.
+  if (target_ == FrameTarget::Offscreen) glFinish();
   GLenum error = glGetError();
   if (error != GL_NO_ERROR) WarnOnce("error", "GL error " + std::to_string(error) + " during a frame");
 }
