@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
-#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/render/CameraPass.h"
