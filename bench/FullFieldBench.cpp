@@ -187,16 +187,8 @@ BENCHMARK(FullFieldFrame)->Unit(benchmark::kMicrosecond);
 
 // The busiest drawing: the full field over the colony, offscreen, waiting for the GPU each frame.
 void FullFieldFrameOffscreen(benchmark::State& state) {
-  bench::OffscreenGl gl;  // outlives the world, which owns the renderer
-  if (!gl.ready()) {
-    state.SkipWithError("no offscreen OpenGL ES context");
-    return;
-  }
-  bench::BenchWorld bench(gl.TakeRenderer());
   RegisterFullField(true);
-  bench.world.LoadSceneNow("full-field-bench");
-  gl.Run(state, bench.world, kSettleFrames);
-  ReportCrowds(state);
+  bench::OffscreenGl::RunScene(state, "full-field-bench", kSettleFrames, [&state] { ReportCrowds(state); });
 }
 BENCHMARK(FullFieldFrameOffscreen)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,7 +1,6 @@
 #include "bench/OffscreenGl.h"
 
-#include <GLES3/gl3.h>
-
+#include "bench/BenchSupport.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/gles3/Gles3Renderer.h"
@@ -25,10 +24,7 @@ std::unique_ptr<engine::Renderer> OffscreenGl::TakeRenderer() { return std::move
 
 void OffscreenGl::Run(benchmark::State& state, engine::World& world, int settleFrames) {
   for (int i = 0; i < settleFrames; ++i) world.Step();
-  for (auto _ : state) {
-    world.Step();
-    glFinish();
-  }
+  for (auto _ : state) world.Step();
   const engine::RenderStats stats = gl_->lastFrameStats();
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["triangles"] = stats.triangles;
@@ -40,6 +36,19 @@ void OffscreenGl::Run(benchmark::State& state, engine::World& world, int settleF
   world.Step();
   gl_->SetOverdrawView(false);
   state.counters["overdraw"] = gl_->lastFrameOverdraw();
+}
+
+void OffscreenGl::RunScene(benchmark::State& state, const char* scene, int settleFrames,
+                           const std::function<void()>& after) {
+  OffscreenGl gl;  // outlives the world, which owns the renderer
+  if (!gl.ready()) {
+    state.SkipWithError("no offscreen OpenGL ES context");
+    return;
+  }
+  BenchWorld bench(gl.TakeRenderer());
+  bench.world.LoadSceneNow(scene);
+  gl.Run(state, bench.world, settleFrames);
+  if (after) after();
 }
 
 }  // namespace bench
