@@ -1,0 +1,12 @@
+#pragma once
+#include "game/enemies/bosses/BossWeaponBase.h"
+
+namespace game {
+
+class BossWeaponMissile : public BossWeaponBase {
+ public:
+  void UpdateMain() override;
+  void OrderAttack() override;
+};
+
+}  // namespace game

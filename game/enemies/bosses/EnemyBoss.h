@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/enemies/Enemy.h"
+
+namespace engine {
+class GameObject;
+class Prefab;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class BossWeaponBase;
+
+// The core of every boss: an enemy whose parts shield it until they are all destroyed, whose parts
+// open together once it reaches its battle place, and whose death (held while an item is on the
+// field for the stage boss) hands the stage over to the end-of-stage sequence.
+class EnemyBoss : public Enemy {
+ public:
+  static constexpr float ATTACK_SLIP_ANGLE = 4.0f;
+  static constexpr float ATTACK_BAMPER_SLIP_ANGLE = 18.0f;
+  static constexpr const char* kEntryClip = "Take 001";
+
+  EnemyBoss();
+  ~EnemyBoss() override;
+
+  void SetParameter() override;
+  void InitEachClass() override;
+  void EachStart() override;
+  void Update() override;
+  void UpdateMain() override;
+  void UpdateStop() override;
+  void Attack() override;
+  void MoveUpdate() override;
+  void AddDamage(float damage) override;
+  void DeathUpdate() override;
+  void CircleMoveLoop() override;
+  void CosLoopMove() override;
+  void CosLoopMoveVer2() override;
+  void BossMove() override;
+
+  // The stage boss's own set-up and first-frame step.
+  virtual void EachBossInit() {}
+  virtual void EachBossStart() {}
+  // Stops every behaviour of the hierarchy under parent (children first); the core can no longer
+  // be hurt.
+  virtual void StopScript(engine::Transform* parent);
+
+  // The entrance: the boss does nothing until EndBossDirection puts it into the opening state.
+  void StartBossDirection();
+  void EndBossDirection();
+  // The do-nothing frame step of the entrance.
+  void UpdateDirection() {}
+
+  int GetChildNum(engine::Transform* trans, int num) const;
+  int GetChildObject(engine::Transform* trans, int length, int num);
+
+  // Template fields.
+  std::shared_ptr<engine::Prefab> deathEffectPrefab;
+  std::vector<engine::Ref<engine::GameObject>> childPrefab;
+  std::vector<engine::Transform*> refBornTransform;
+
+  float rotSpeed = -20.0f;
+  std::vector<engine::Ref<engine::GameObject>> refChildPartObject;
+  std::vector<engine::Behaviour*> refChildPartScript;
+  int state = 0;
+  int attackState = 0;
+  float activeAttakerTimer = 0.0f;
+  bool isLastBoss = false;
+  engine::Ref<engine::GameObject> itemGeneratorObject;
+  bool isItemExist = false;
+  BossWeaponBase* backScript = nullptr;
+  float backAttackRatio = 0.5f;
+  bool isSetAnimSpeed = false;
+};
+
+}  // namespace game
