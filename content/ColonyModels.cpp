@@ -630,17 +630,26 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeClouds() {
   return m.Build("colony_cloud");
 }
 
+namespace {
+// Scenery meshes are made when first read (never, in a headless run) and named after their path.
+void RegisterMadeWhenRead(const std::string& path, engine::Mesh::Maker make) {
+  engine::Resources::Register<engine::Mesh>(path, [path, make = std::move(make)] {
+    return engine::Mesh::MadeWhenRead(path.substr(path.rfind('/') + 1), make);
+  });
+}
+}  // namespace
+
 void ColonyModels::Register() {
   for (int d = 1; d <= ColonyLayout::kDistrictCount; ++d)
     for (Piece p : {Piece::Ground, Piece::Glass, Piece::Arcade, Piece::Frame, Piece::Lights, Piece::Guide, Piece::Skin})
-      engine::Resources::Register<engine::Mesh>(DistrictPath(p, d), [p, d] { return MakeDistrict(p, d); });
-  engine::Resources::Register<engine::Mesh>(kEndSection, MakeEndSection);
-  engine::Resources::Register<engine::Mesh>(kEndFrame, MakeEndFrame);
-  engine::Resources::Register<engine::Mesh>(kEndLights, MakeEndLights);
-  engine::Resources::Register<engine::Mesh>(kFrontCap, MakeFrontCap);
-  engine::Resources::Register<engine::Mesh>(kMirror, MakeMirror);
-  engine::Resources::Register<engine::Mesh>(kBackPlane, MakeBackPlane);
-  engine::Resources::Register<engine::Mesh>(kClouds, MakeClouds);
+      RegisterMadeWhenRead(DistrictPath(p, d), [p, d] { return MakeDistrict(p, d); });
+  RegisterMadeWhenRead(kEndSection, MakeEndSection);
+  RegisterMadeWhenRead(kEndFrame, MakeEndFrame);
+  RegisterMadeWhenRead(kEndLights, MakeEndLights);
+  RegisterMadeWhenRead(kFrontCap, MakeFrontCap);
+  RegisterMadeWhenRead(kMirror, MakeMirror);
+  RegisterMadeWhenRead(kBackPlane, MakeBackPlane);
+  RegisterMadeWhenRead(kClouds, MakeClouds);
 }
 
 }  // namespace content

@@ -22,45 +22,51 @@ Mesh::Mesh(std::string name_) : name(std::move(name_)), id_(NextMeshId()) {}
 
 Mesh::~Mesh() { GpuReleaseQueue::PushMesh(id_); }
 
-Mesh::Mesh(const Mesh& other)
-    : name(other.name),
-      vertices_(other.vertices_),
-      normals_(other.normals_),
-      uv_(other.uv_),
-      colors_(other.colors_),
-      submeshes_(other.submeshes_),
-      id_(NextMeshId()) {}
+Mesh::Mesh(const Mesh& other) : id_(NextMeshId()) { CopyDataOf(other); }
 
 Mesh& Mesh::operator=(const Mesh& other) {
   if (this == &other) return *this;
+  CopyDataOf(other);
+  ++version_;
+  return *this;
+}
+
+void Mesh::CopyDataOf(const Mesh& other) {
+  // A copy is a mesh of its own, held and edited by hand, even of one made when read.
+  other.Made();
+  maker_ = nullptr;
+  held_ = true;
   name = other.name;
   vertices_ = other.vertices_;
   normals_ = other.normals_;
   uv_ = other.uv_;
   colors_ = other.colors_;
   submeshes_ = other.submeshes_;
-  ++version_;
-  return *this;
 }
 
 void Mesh::setVertices(std::vector<Vector3> v) {
+  EditByHand();
   vertices_ = std::move(v);
   ++version_;
 }
 void Mesh::setNormals(std::vector<Vector3> n) {
+  EditByHand();
   normals_ = std::move(n);
   ++version_;
 }
 void Mesh::setUv(std::vector<Vector2> uv) {
+  EditByHand();
   uv_ = std::move(uv);
   ++version_;
 }
 void Mesh::setColors(std::vector<Color> c) {
+  EditByHand();
   colors_ = std::move(c);
   ++version_;
 }
 
 const std::vector<int>& Mesh::triangles(int submesh) const {
+  Made();
   if (submesh < 0 || submesh >= subMeshCount()) return kNoTriangles;
   return submeshes_[static_cast<size_t>(submesh)];
 }
@@ -75,23 +81,54 @@ void Mesh::setTriangles(std::vector<int> indices, int submesh) {
                       " indices is not whole triangles, the rest is dropped");
     indices.resize(indices.size() - indices.size() % 3);
   }
+  EditByHand();
   if (submesh >= subMeshCount()) submeshes_.resize(static_cast<size_t>(submesh) + 1);
   submeshes_[static_cast<size_t>(submesh)] = std::move(indices);
   ++version_;
 }
 
 void Mesh::setSubMeshCount(int count) {
+  EditByHand();
   submeshes_.resize(static_cast<size_t>(std::clamp(count, 1, kMaxSubMeshes)));
   ++version_;
 }
 
+int Mesh::vertexCount() const {
+  if (!held_) {
+    Measure();
+    return kept_.vertexCount;
+  }
+  return static_cast<int>(vertices_.size());
+}
+
+int Mesh::subMeshCount() const {
+  if (!held_) {
+    Measure();
+    return static_cast<int>(kept_.indexCounts.size());
+  }
+  return static_cast<int>(submeshes_.size());
+}
+
+int Mesh::triangleCount(int submesh) const {
+  if (submesh < 0 || submesh >= subMeshCount()) return 0;
+  if (!held_) return kept_.indexCounts[static_cast<size_t>(submesh)] / 3;
+  return static_cast<int>(submeshes_[static_cast<size_t>(submesh)].size() / 3);
+}
+
 int Mesh::indexCount() const {
+  if (!held_) {
+    Measure();
+    size_t n = 0;
+    for (int count : kept_.indexCounts) n += static_cast<size_t>(count);
+    return static_cast<int>(n);
+  }
   size_t n = 0;
   for (const auto& s : submeshes_) n += s.size();
   return static_cast<int>(n);
 }
 
 void Mesh::Clear() {
+  EditByHand();
   vertices_.clear();
   normals_.clear();
   uv_.clear();
@@ -101,6 +138,7 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateNormals() {
+  EditByHand();
   std::vector<Vector3> sum(vertices_.size(), Vector3(0));
   const int count = vertexCount();
   for (const auto& tris : submeshes_)
@@ -123,6 +161,10 @@ void Mesh::RecalculateNormals() {
 }
 
 Bounds Mesh::bounds() const {
+  if (!held_) {
+    Measure();
+    return kept_.bounds;
+  }
   if (boundsVersion_ == version_) return bounds_;
   boundsVersion_ = version_;
   if (vertices_.empty()) {
@@ -136,6 +178,64 @@ Bounds Mesh::bounds() const {
   }
   bounds_ = Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
   return bounds_;
+}
+
+std::shared_ptr<Mesh> Mesh::MadeWhenRead(std::string name, Maker make) {
+  auto mesh = std::make_shared<Mesh>(std::move(name));
+  mesh->maker_ = std::move(make);
+  mesh->held_ = !mesh->maker_;
+  return mesh;
+}
+
+void Mesh::Make() const {
+  // Made when read is logically const: the same data every time. Such meshes are only ever made
+  // by MadeWhenRead, never as const objects, so writing through this is sound.
+  Mesh& self = const_cast<Mesh&>(*this);
+  self.held_ = true;
+  std::shared_ptr<Mesh> made = maker_ ? maker_() : nullptr;
+  if (!made) {
+    Debug::LogError("Mesh '" + name + "': its maker made nothing; it stays empty");
+    return;
+  }
+  made->Made();
+  self.vertices_ = std::move(made->vertices_);
+  self.normals_ = std::move(made->normals_);
+  self.uv_ = std::move(made->uv_);
+  self.colors_ = std::move(made->colors_);
+  self.submeshes_ = std::move(made->submeshes_);
+}
+
+bool Mesh::ReleaseData() const {
+  if (!maker_ || !held_) return static_cast<bool>(maker_);
+  KeepSummary();
+  Mesh& self = const_cast<Mesh&>(*this);
+  // Moved-from temporaries, not clear(): the memory itself must go.
+  self.vertices_ = std::vector<Vector3>();
+  self.normals_ = std::vector<Vector3>();
+  self.uv_ = std::vector<Vector2>();
+  self.colors_ = std::vector<Color>();
+  self.submeshes_ = std::vector<std::vector<int>>(1);
+  self.held_ = false;
+  return true;
+}
+
+void Mesh::KeepSummary() const {
+  kept_.vertexCount = static_cast<int>(vertices_.size());
+  kept_.indexCounts.clear();
+  for (const auto& s : submeshes_) kept_.indexCounts.push_back(static_cast<int>(s.size()));
+  kept_.bounds = bounds();
+  kept_.known = true;
+}
+
+void Mesh::Measure() const {
+  if (kept_.known) return;
+  Make();
+  ReleaseData();
+}
+
+void Mesh::EditByHand() {
+  Made();
+  maker_ = nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,20 +25,48 @@ class Mesh {
 
   std::string name;
 
-  const std::vector<Vector3>& vertices() const { return vertices_; }
+  // A mesh whose data 'make' builds the first time anything reads it, and which may let that data
+  // go again once the renderer holds its own copy (ReleaseData). Scenery is made this way: a
+  // headless run never draws it, so never builds it, and a window keeps it only on the GPU. The
+  // maker must build the same mesh every time; the version stays, so nothing is uploaded again.
+  using Maker = std::function<std::shared_ptr<Mesh>()>;
+  static std::shared_ptr<Mesh> MadeWhenRead(std::string name, Maker make);
+  // Lets the data of a mesh made when read go (its bounds and counts stay known); the next read
+  // makes it again. False, and nothing let go, for a mesh built by hand.
+  bool ReleaseData() const;
+  bool IsMadeWhenRead() const { return static_cast<bool>(maker_); }
+  // False while a mesh made when read has not been made or has let its data go.
+  bool HoldsData() const { return held_; }
+
+  const std::vector<Vector3>& vertices() const {
+    Made();
+    return vertices_;
+  }
   void setVertices(std::vector<Vector3> v);
-  const std::vector<Vector3>& normals() const { return normals_; }
+  const std::vector<Vector3>& normals() const {
+    Made();
+    return normals_;
+  }
   void setNormals(std::vector<Vector3> n);
-  const std::vector<Vector2>& uv() const { return uv_; }
+  const std::vector<Vector2>& uv() const {
+    Made();
+    return uv_;
+  }
   void setUv(std::vector<Vector2> uv);
-  const std::vector<Color>& colors() const { return colors_; }
+  const std::vector<Color>& colors() const {
+    Made();
+    return colors_;
+  }
   void setColors(std::vector<Color> c);
   // Three indices per triangle. A sub-mesh past the count grows the count.
   const std::vector<int>& triangles(int submesh = 0) const;
+  // The triangles of one sub-mesh (0 out of range); counts and bounds of a mesh made when read are
+  // known without holding its data.
+  int triangleCount(int submesh = 0) const;
   void setTriangles(std::vector<int> indices, int submesh = 0);
-  int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
+  int subMeshCount() const;
   void setSubMeshCount(int count);
-  int vertexCount() const { return static_cast<int>(vertices_.size()); }
+  int vertexCount() const;
   // All triangles' indices, sub-meshes in order.
   int indexCount() const;
   void Clear();
@@ -54,6 +84,19 @@ class Mesh {
   uint64_t id() const { return id_; }
 
  private:
+  // Builds the data of a mesh made when read that does not hold it; nothing for other meshes.
+  void Made() const {
+    if (!held_) Make();
+  }
+  void Make() const;
+  // A mesh made when read that does not hold its data learns its counts and bounds: made, measured
+  // and let go again, so asking for them never keeps the data.
+  void Measure() const;
+  void KeepSummary() const;
+  // A mesh edited by hand can no longer be made again: its maker goes, its data is made first.
+  void EditByHand();
+  void CopyDataOf(const Mesh& other);
+
   std::vector<Vector3> vertices_, normals_;
   std::vector<Vector2> uv_;
   std::vector<Color> colors_;
@@ -62,6 +105,16 @@ class Mesh {
   uint64_t id_;
   mutable Bounds bounds_;
   mutable uint64_t boundsVersion_ = 0;
+  Maker maker_;
+  bool held_ = true;
+  // What a mesh made when read knows of itself while it does not hold its data.
+  struct Summary {
+    bool known = false;
+    int vertexCount = 0;
+    std::vector<int> indexCounts;  // per sub-mesh
+    Bounds bounds;
+  };
+  mutable Summary kept_;
 };
 
 }  // namespace engine

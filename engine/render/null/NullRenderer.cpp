@@ -36,7 +36,7 @@ void NullRenderer::DrawScene(const CameraPass& pass) {
       d.material = item.material->name;
       d.shader = item.material->shader;
     }
-    if (item.mesh) d.triangleCount = static_cast<int>(item.mesh->triangles(item.submesh).size() / 3);
+    if (item.mesh) d.triangleCount = item.mesh->triangleCount(item.submesh);
     d.materialPointer = item.material;
     d.viewDepth = item.viewDepth;
     record.draws.push_back(std::move(d));

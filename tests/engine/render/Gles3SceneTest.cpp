@@ -230,6 +230,43 @@ TEST_F(Gles3SceneTest, ALargeMeshIsUploadedOnceAndAgainWhenItsUvChange) {
   EXPECT_TRUE(Near(At(46, 24), kWhite));
 }
 
+TEST_F(Gles3SceneTest, AMeshMadeWhenReadLivesOnlyOnTheGpuOnceUploaded) {
+  int makings = 0;
+  auto quad = Mesh::MadeWhenRead("quad", [&makings] {
+    ++makings;
+    auto m = std::make_shared<Mesh>("quad");
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    // Larger than a batch, so it gets a buffer of its own.
+    for (int k = 0; k <= Gles3SceneDrawer::kBatchVertexLimit; ++k) {
+      const float x = -1.0f + 2.0f * static_cast<float>(k) / static_cast<float>(Gles3SceneDrawer::kBatchVertexLimit);
+      vertices.insert(vertices.end(), {{x, 0, -1}, {x, 0, 1}});
+      if (k > 0) {
+        const int b = 2 * k;
+        triangles.insert(triangles.end(), {b - 2, b - 1, b + 1, b - 2, b + 1, b});
+      }
+    }
+    m->setVertices(std::move(vertices));
+    m->setTriangles(std::move(triangles));
+    return m;
+  });
+  GameObject* g = GameObject::Create("quad");
+  g->AddComponent<MeshFilter>(quad);
+  g->AddComponent<MeshRenderer>(MakeMaterial("red", ShaderKind::Unlit, Color(1, 0, 0)));
+
+  Frame();
+  EXPECT_EQ(gl->lastFrameStats().meshUploads, 1);
+  EXPECT_FALSE(quad->HoldsData());
+  EXPECT_TRUE(Near(At(32, 24), kRed));
+  const int madeForTheFirstFrame = makings;
+  Frame();
+  Frame();
+  EXPECT_EQ(gl->lastFrameStats().meshUploads, 0);
+  EXPECT_EQ(makings, madeForTheFirstFrame);  // drawn from the GPU's copy
+  EXPECT_TRUE(Near(At(32, 24), kRed));
+  EXPECT_TRUE(Near(At(5, 24), kBlue));
+}
+
 TEST_F(Gles3SceneTest, ALongMeshMostlyOutOfViewDrawsOnlyTheClustersInView) {
   // A strip of 4000 separate cells, 0.1 wide, along x from -2 to 398: the view (x -6.7..6.7)
   // holds the first 47 units, an eighth of the strip. Cells are laid down from both ends at once,
