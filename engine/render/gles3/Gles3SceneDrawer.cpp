@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Debug.h"
@@ -15,13 +16,14 @@
 #include "engine/render/MeshClusters.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gles3/Gles3Shader.h"
+#include "engine/render/gles3/PackedVertex.h"
 
 namespace engine {
 namespace {
 
 const char* kMeshVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+layout(location = 1) in vec4 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
@@ -40,9 +42,10 @@ void main() {
   vec2 uv = aUv * uTexST.xy + uTexST.zw;
   // Mesh uv start at the picture's bottom-left; the texture's first row is its top.
   vUv = vec2(uv.x, 1.0 - uv.y);
-  vec4 c = uColor * aColor;
+  // Vertex colours arrive as bytes over 0..2 (see PackedVertex).
+  vec4 c = uColor * (aColor * (255.0 / 127.0));
   if (uLit == 1) {
-    vec3 n = uNormalMatrix * aNormal;
+    vec3 n = uNormalMatrix * aNormal.xyz;
     float len = length(n);
     n = len > 0.0 ? n / len : vec3(0.0, 1.0, 0.0);
     c.rgb *= uAmbient + uLightColor * max(dot(n, uLightDir), 0.0);
@@ -97,7 +100,6 @@ void main() {
 }
 )";
 
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 constexpr Color kSkyTop{0.05f, 0.07f, 0.2f, 1}, kSkyBottom{0.0f, 0.0f, 0.03f, 1};
 
 enum BlendMode { kOpaque = 0, kAlpha = 1, kAdd = 2 };
@@ -114,18 +116,18 @@ BlendMode ModeOf(ShaderKind kind) {
 }
 
 void SetupVertexLayout() {
-  const GLsizei stride = kFloatsPerVertex * sizeof(float);
-  const int sizes[4] = {3, 3, 2, 4};
-  size_t offset = 0;
-  for (GLuint i = 0; i < 4; ++i) {
-    glEnableVertexAttribArray(i);
-    glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    offset += static_cast<size_t>(sizes[i]) * sizeof(float);
-  }
+  const GLsizei stride = sizeof(PackedVertex);
+  for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(PackedVertex, x)));
+  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(PackedVertex, normal)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(PackedVertex, u)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(PackedVertex, r)));
 }
 
-// Interleaves one vertex; lists that do not match the vertex count give defaults.
-void PushVertex(std::vector<float>& out, const Mesh& m, size_t i, const glm::mat4* model,
+// Packs one vertex; lists that do not match the vertex count give defaults.
+void PushVertex(std::vector<PackedVertex>& out, const Mesh& m, size_t i, const glm::mat4* model,
                 const glm::mat3* normalMatrix) {
   const size_t n = static_cast<size_t>(m.vertexCount());
   Vector3 p = m.vertices()[i];
@@ -136,7 +138,7 @@ void PushVertex(std::vector<float>& out, const Mesh& m, size_t i, const glm::mat
     p = Vector3(*model * Vector4(p, 1));
     normal = *normalMatrix * normal;
   }
-  out.insert(out.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  out.push_back(PackedVertex::Pack(p, normal, uv, c));
 }
 
 bool WritesDepth(const Material& m) { return ModeOf(m.shader) == kOpaque && m.shader != ShaderKind::Skybox; }
@@ -249,8 +251,8 @@ const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, boo
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     SetupVertexLayout();
   }
-  std::vector<float> vertices;
-  vertices.reserve(static_cast<size_t>(mesh.vertexCount()) * kFloatsPerVertex);
+  std::vector<PackedVertex> vertices;
+  vertices.reserve(static_cast<size_t>(mesh.vertexCount()));
   for (size_t i = 0; i < static_cast<size_t>(mesh.vertexCount()); ++i) PushVertex(vertices, mesh, i, nullptr, nullptr);
   std::vector<uint32_t> indices;
   g.ranges.clear();
@@ -264,11 +266,13 @@ const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, boo
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)), vertices.data(),
                GL_STATIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                GL_STATIC_DRAW);
   ++stats.meshUploads;
+  // Scenery made when read lives on the GPU from now on; its data is made again if ever needed.
+  mesh.ReleaseData();
   return &g;
 }
 
@@ -278,7 +282,7 @@ bool Gles3SceneDrawer::AppendToBatch(const DrawItem& item) {
     WarnOnce("index:" + m.name, "mesh '" + m.name + "' has triangle indices out of range, not drawn");
     return false;
   }
-  const uint32_t base = static_cast<uint32_t>(batchVertices_.size() / kFloatsPerVertex);
+  const uint32_t base = static_cast<uint32_t>(batchVertices_.size());
   const glm::mat3 normalMatrix = NormalMatrix(item.localToWorld);
   for (size_t i = 0; i < static_cast<size_t>(m.vertexCount()); ++i)
     PushVertex(batchVertices_, m, i, &item.localToWorld, &normalMatrix);
@@ -473,7 +477,8 @@ void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHei
     if (!batchIndices_.empty()) {
       glBindVertexArray(streamVao_);
       glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-      const size_t vbytes = batchVertices_.size() * sizeof(float), ibytes = batchIndices_.size() * sizeof(uint32_t);
+      const size_t vbytes = batchVertices_.size() * sizeof(PackedVertex),
+                   ibytes = batchIndices_.size() * sizeof(uint32_t);
       if (vbytes > streamVboCapacity_) streamVboCapacity_ = std::max(vbytes, streamVboCapacity_ * 2);
       if (ibytes > streamIboCapacity_) streamIboCapacity_ = std::max(ibytes, streamIboCapacity_ * 2);
       // Orphaned each time so the driver need not wait for the previous draws.

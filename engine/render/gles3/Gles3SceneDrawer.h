@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/MeshClusters.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/gles3/PackedVertex.h"
 
 namespace engine {
 
@@ -77,7 +78,7 @@ class Gles3SceneDrawer {
     int mode, texture, texRect, tint, top, bottom;
   } sky_{};
   std::unordered_map<uint64_t, GpuMesh> meshes_;
-  std::vector<float> batchVertices_;
+  std::vector<PackedVertex> batchVertices_;
   std::vector<uint32_t> batchIndices_;
   std::set<std::string> warned_;
 };
