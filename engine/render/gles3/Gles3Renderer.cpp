@@ -236,7 +236,7 @@ void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
   if (overdrawView_) overdraw_->BeginCounting();
 }
 
-uint32_t Gles3Renderer::Upload(const Texture& texture) {
+uint32_t Gles3Renderer::Upload(const Texture& texture, bool withMipmaps) {
   const int w = texture.width(), h = texture.height();
   const size_t expected = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
   if (w <= 0 || h <= 0 || texture.pixels().size() != expected) {
@@ -264,14 +264,20 @@ uint32_t Gles3Renderer::Upload(const Texture& texture) {
     ++stats_.textureUploads;
     texture.gpuHandle = handle;
     texture.gpuVersion = texture.version();
-    return handle;
-  }
-  TextureRecord& record = it->second;
-  if (texture.gpuVersion != texture.version()) {
+    it = textures_.find(handle);
+  } else if (texture.gpuVersion != texture.version()) {
     glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
     ++stats_.textureUploads;
     texture.gpuVersion = texture.version();
+    if (it->second.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  TextureRecord& record = it->second;
+  // Pixel art keeps its nearest filter at every size: it needs no smaller copies.
+  if (withMipmaps && !record.mipmapped && !texture.filterNearest) {
+    glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    record.mipmapped = true;
   }
   if (record.nearest != texture.filterNearest) {
     glBindTexture(GL_TEXTURE_2D, texture.gpuHandle);
@@ -281,7 +287,7 @@ uint32_t Gles3Renderer::Upload(const Texture& texture) {
   return texture.gpuHandle;
 }
 
-uint32_t Gles3Renderer::Bind(const Texture* texture) { return texture ? Upload(*texture) : whiteTexture_; }
+uint32_t Gles3Renderer::Bind(const Texture* texture) { return texture ? Upload(*texture, true) : whiteTexture_; }
 
 void Gles3Renderer::DrawScene(const CameraPass& pass) {
   if (!inFrame_) {
@@ -309,7 +315,7 @@ void Gles3Renderer::DrawGui(const std::vector<GuiQuad>& quads) {
   vertices_.clear();
   vertices_.reserve(quads.size() * kVerticesPerQuad * kFloatsPerVertex);
   for (const GuiQuad& q : quads) {
-    GLuint texture = Bind(q.texture);
+    GLuint texture = q.texture ? Upload(*q.texture) : whiteTexture_;
     const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.xMax(), y1 = q.rect.yMax();
     // uv has its origin at the picture's bottom-left; texture row 0 (uploaded first, so at
     // t = 0) is the picture's top row: t = 1 - v.

@@ -55,14 +55,17 @@ class Gles3Renderer : public Renderer {
   bool EnsureFramebuffer(int width, int height);
   void ReleaseFramebuffer();
   void DeleteReleasedTextures();
+  // Scene textures get mip levels, so a picture seen small reads a small copy of itself: less
+  // shimmer, and texture reads that stay in the cache. The GUI draws its textures at their size.
   uint32_t Bind(const Texture* texture);
-  uint32_t Upload(const Texture& texture);
+  uint32_t Upload(const Texture& texture, bool withMipmaps = false);
   void WarnOnce(const std::string& key, const std::string& text);
 
   struct TextureRecord {
     const Texture* owner;
     int width, height;
     bool nearest;
+    bool mipmapped = false;
   };
 
   FrameTarget target_;

@@ -197,7 +197,8 @@ bool Gles3SceneDrawer::Init() {
   glGenSamplers(1, &samplerNearest_);
   for (GLuint s : {samplerLinear_, samplerNearest_}) {
     const GLint filter = s == samplerNearest_ ? GL_NEAREST : GL_LINEAR;
-    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+    // Smoothed textures read the nearest of their mip levels (the renderer makes them at upload).
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, s == samplerNearest_ ? GL_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
     glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
