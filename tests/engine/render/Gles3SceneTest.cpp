@@ -193,6 +193,27 @@ TEST_F(Gles3SceneTest, TexturesAreUprightAndScrollWithTheirOffset) {
   EXPECT_TRUE(Near(At(24, 16), {0, 128, 0, 255}));
 }
 
+TEST_F(Gles3SceneTest, AFinePatternSeenSmallReadsAsItsAverageAndPixelArtStaysSharp) {
+  // A one-texel black and white checker of 64 x 64 on a quad 9.6 pixels across: eight texels to a
+  // pixel. Read from its small copies it is an even grey, not whichever texels a pixel hits.
+  auto checker = std::make_shared<Texture>(64, 64, "checker");
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) checker->SetPixel(x, y, (x + y) % 2 == 0 ? Color::White() : Color::Black());
+  auto m = MakeMaterial("checker", ShaderKind::Unlit);
+  m->setMainTexture(checker);
+  GameObject* floor = GameObject::Create("floor");
+  floor->AddComponent<MeshFilter>(MeshBuilder::Plane({2, 2}));
+  floor->AddComponent<MeshRenderer>(m);
+  Frame();
+  for (int x = 30; x <= 34; ++x) EXPECT_TRUE(Near(At(x, 24), {128, 128, 128, 255}, 12)) << "pixel " << x;
+
+  // Pixel art keeps its texels whatever its size.
+  checker->filterNearest = true;
+  Frame();
+  const Pixel p = At(32, 24);
+  EXPECT_TRUE(p.r < 20 || p.r > 235) << p;
+}
+
 // A grid larger than the batching limit gets a buffer of its own, sent again only when changed.
 TEST_F(Gles3SceneTest, ALargeMeshIsUploadedOnceAndAgainWhenItsUvChange) {
   auto grid = std::make_shared<Mesh>("grid");
