@@ -88,14 +88,18 @@ void Play::UpdatePlayPlay() {
 
   GameManager::Update();
 
-  if (GameManager::IsPlayerDeath()) {
+  // Once the boss has fallen the stage is won, ships or not: no prompt.
+  if (GameManager::IsPlayerDeath() && !GameManager::IsStageEnd()) {
     engine::Debug::Log("Play: every ship is lost; the continue prompt opens");
     continueObject = MakeFromResource(Continue::kTemplatePath);
     playSequence = PLAY_SEQUENCE::CONTINUE;
     // Without a prompt the stage would ask again every frame; it ends as if the player gave up.
     if (!continueObject) GameManager::Result(false);
   }
-  if (GameManager::IsBossAppearFlag() && GameManager::GetBossTimer() < 0 && playSequence != PLAY_SEQUENCE::RESULT) {
+  // A boss that has died ends the stage through its defeat sequence, even while its timer runs
+  // out before that sequence lowers the boss flag.
+  if (GameManager::IsBossAppearFlag() && GameManager::GetBossTimer() < 0 && playSequence != PLAY_SEQUENCE::RESULT &&
+      !GameManager::IsStageEnd()) {
     const bool escaping = MakeFromResource(kBossEscapePrefabPath) != nullptr;
     // The escape sequence's fades go to black.
     Fade::SetFadeColor(0, 0, 0);
