@@ -1,9 +1,49 @@
 #include "game/enemies/bosses/EnemyBoss_st1.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/enemies/bosses/BossWeaponBase.h"
+#include "game/enemies/bosses/StageBossSteps.h"
+
 namespace game {
 
-void EnemyBoss_st1::EachBossInit() {}
+void EnemyBoss_st1::EachBossInit() {
+  StageBossSteps::FindMounts(*this, kAttackerNames, attackerObject, attackerScript);
+  StageBossSteps::FindBackMount(*this, kBackMountPath, backObject_, backMount_);
+}
 
-void EnemyBoss_st1::UpdateMain() { EnemyBoss::UpdateMain(); }
+void EnemyBoss_st1::EachBossStart() { activeAttakerTimer *= 0.5f; }
+
+BossWeaponBase* EnemyBoss_st1::Attacker(int index) const {
+  return StageBossSteps::Live(attackerObject[index], attackerScript[index]);
+}
+
+BossWeaponBase* EnemyBoss_st1::Back() const { return StageBossSteps::Live(backObject_, backMount_); }
+
+void EnemyBoss_st1::UpdateMain() {
+  auto* animation = gameObject().GetComponent<engine::Animation>();
+  if (!StageBossSteps::ApproachAndOpen(*this, animation)) return;
+  StageBossSteps::SetBattleClip(*this, animation);
+  if (bossType != 0 && animation && !animation->IsPlaying()) animation->Play();
+  StageBossSteps::Battle(*this);
+  if (state == 2) ActivateAttackers();
+}
+
+void EnemyBoss_st1::ActivateAttackers() {
+  activeAttakerTimer -= engine::Time::deltaTime();
+  if (activeAttakerTimer > 0.0f) return;
+  for (int i = 0; i < BOSS_ATTACKER::MAX; ++i) {
+    if (BossWeaponBase* vulcan = Attacker(i)) {
+      vulcan->SetAutoAttack(true);
+      vulcan->SetShotNum(1);
+    }
+  }
+  state = 3;
+  if (BossWeaponBase* back = Back()) {
+    back->SetAttackTimeRatio(backAttackRatio);
+    back->SetSlipAnlge(ATTACK_BAMPER_SLIP_ANGLE);
+  }
+}
 
 }  // namespace game
