@@ -34,6 +34,22 @@ Transform* Transform::Find(const std::string& path) const {
   return const_cast<Transform*>(at);
 }
 
+Transform* Transform::FindInSubtree(const std::string& nameOrPath, bool includeInactive) const {
+  if (nameOrPath.empty()) return nullptr;
+  const size_t slash = nameOrPath.find('/');
+  const std::string first = nameOrPath.substr(0, slash);
+  const std::string rest = slash == std::string::npos ? std::string() : nameOrPath.substr(slash + 1);
+  const Transform* found = nullptr;
+  owner_.VisitSubtree(includeInactive, [&](const GameObject& g) {
+    if (g.name != first || g.IsDestroyRequested()) return true;
+    const Transform* candidate = rest.empty() ? &g.transform() : g.transform().Find(rest);
+    if (candidate && !includeInactive && !candidate->owner_.activeInHierarchy()) candidate = nullptr;
+    found = candidate;
+    return found == nullptr;
+  });
+  return const_cast<Transform*>(found);
+}
+
 Transform* Transform::root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;

@@ -26,6 +26,12 @@ class Transform {
   Transform* GetChild(int i) const;
   // Path of child names separated by '/', inactive children included. Null when absent.
   Transform* Find(const std::string& path) const;
+  // Searches this object and its descendants only, so generic names ("back", "left") never reach
+  // objects outside the subtree. A plain name matches at any depth; a path "a/b/c" matches its first
+  // name at any depth and the rest as children in turn. Depth-first in child order, this object
+  // first; the first complete match wins. Objects marked for destruction are skipped, and inactive
+  // ones too unless includeInactive. Null when absent.
+  Transform* FindInSubtree(const std::string& nameOrPath, bool includeInactive) const;
   Transform* root();
   bool IsChildOf(const Transform* other) const;
   int GetSiblingIndex() const;
