@@ -3,6 +3,7 @@
 
 namespace game {
 
+// A charge ball that hangs at the muzzle, then launches along the mount's forward.
 class BossWeaponCharge : public BossWeaponBase {
  public:
   void UpdateMain() override;

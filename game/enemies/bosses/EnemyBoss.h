@@ -2,10 +2,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/LogOnce.h"
 #include "engine/core/Ref.h"
 #include "game/enemies/Enemy.h"
 
 namespace engine {
+class Animation;
+class Behaviour;
 class GameObject;
 class Prefab;
 class Transform;
@@ -55,6 +58,10 @@ class EnemyBoss : public Enemy {
   // The do-nothing frame step of the entrance.
   void UpdateDirection() {}
 
+  // Sets the default clip to the battle speed once the battle has begun; true once done. Run from
+  // the frame step, not as a routine: the entrance switches the boss off, which would end one.
+  bool ChangeAnimSpeed();
+
   int GetChildNum(engine::Transform* trans, int num) const;
   int GetChildObject(engine::Transform* trans, int length, int num);
 
@@ -65,16 +72,45 @@ class EnemyBoss : public Enemy {
 
   float rotSpeed = -20.0f;
   std::vector<engine::Ref<engine::GameObject>> refChildPartObject;
-  std::vector<engine::Behaviour*> refChildPartScript;
+  std::vector<engine::Ref<engine::Behaviour>> refChildPartScript;
   int state = 0;
   int attackState = 0;
   float activeAttakerTimer = 0.0f;
   bool isLastBoss = false;
   engine::Ref<engine::GameObject> itemGeneratorObject;
   bool isItemExist = false;
-  BossWeaponBase* backScript = nullptr;
+  engine::Ref<BossWeaponBase> backScript;
   float backAttackRatio = 0.5f;
   bool isSetAnimSpeed = false;
+
+ protected:
+  // The clip player of the core; null when the model has none.
+  engine::Animation* CoreAnimation() const;
+  // Enables each part's script and opens it ("SetInvalidFlag" false, "SetAttackFlag" true).
+  void OpenParts();
+  // True while any part object still exists.
+  bool IsAnyPartAlive() const;
+  // The stage boss's item stop: "ItemGenerator" is switched off for good (looked up again while
+  // missing).
+  void StopItemGenerator();
+  // The core turns about the world up axis by rotSpeed.
+  void Spin();
+  // The shared material fades from the hit flash back to the default grey.
+  void FadeHitFlash();
+  // The boss's part of its own death: hold while an item is on the field, then leave. True when
+  // the frame ends here.
+  bool UpdateDeath();
+  // CircleMoveLoop's and the cos loops' approach: along z to route point 1, then snapped onto it.
+  // True once there.
+  bool ApproachRoutePoint();
+  // The circle radius (route point 1 z - route point 2 z) and one angle step at nowVelocity; false
+  // when the route has no circle.
+  bool LoopStep(float& radius);
+
+ private:
+  bool battleAnimSpeedSet_ = false;
+  bool deathEffectDone_ = false;
+  engine::LogOnce noVolleyLog_;
 };
 
 }  // namespace game

@@ -20,11 +20,17 @@ class EnemyBossChildLifeController : public EnemyParameter {
 
   void EachAwake() override;
   void SetParameter() override;
+  // Ignored while shielded, switched off or dead; a hit flashes the whole boss.
   virtual void AddDamage(float damage);
 
+  // False opens the part: its mounts are switched on. True shields it.
   void SetInvalidFlag(bool flag);
   void SetAttackFlag(bool) {}
+  // A stun on the part reaches its mounts.
   void Stop(float seconds);
+  // Score, an explosion at every piece on the enemy layer, the sound, and the part goes with its
+  // mounts and relays. Once.
+  void DeathUpdate();
 
   // Template fields.
   std::shared_ptr<engine::Prefab> deathExplosionPrefab;

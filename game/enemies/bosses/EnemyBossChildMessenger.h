@@ -18,10 +18,12 @@ class EnemyBossChildMessenger : public engine::Behaviour {
   void Awake() override;
   virtual void AddDamage(float damage);
   void Stop(float seconds);
+  void SetInvalidFlag() {}
+  void SetAttackFlag() {}
 
   // Template field.
   engine::Ref<engine::GameObject> partParentObject;
-  EnemyBossChildLifeController* parentScript = nullptr;
+  engine::Ref<EnemyBossChildLifeController> parentScript;
 };
 
 }  // namespace game
