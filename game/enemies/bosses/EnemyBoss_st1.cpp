@@ -4,29 +4,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
-#include "game/enemies/bosses/StageBossSteps.h"
 
 namespace game {
 
 void EnemyBoss_st1::EachBossInit() {
-  StageBossSteps::FindMounts(*this, kAttackerNames, attackerObject, attackerScript);
-  StageBossSteps::FindBackMount(*this, kBackMountPath, backObject_, backMount_);
+  FindMounts(kAttackerNames, attackerObject, attackerScript);
+  backObject_ = FindInBoss(kBackMountPath);
+  backScript = MountOf(backObject_.Get(), kBackMountPath);
 }
 
 void EnemyBoss_st1::EachBossStart() { activeAttakerTimer *= 0.5f; }
 
-BossWeaponBase* EnemyBoss_st1::Attacker(int index) const {
-  return StageBossSteps::Live(attackerObject[index], attackerScript[index]);
-}
+BossWeaponBase* EnemyBoss_st1::Attacker(int index) const { return Live(attackerObject[index], attackerScript[index]); }
 
-BossWeaponBase* EnemyBoss_st1::Back() const { return StageBossSteps::Live(backObject_, backMount_); }
+BossWeaponBase* EnemyBoss_st1::Back() const { return Live(backObject_, backScript); }
 
 void EnemyBoss_st1::UpdateMain() {
-  auto* animation = gameObject().GetComponent<engine::Animation>();
-  if (!StageBossSteps::ApproachAndOpen(*this, animation)) return;
-  StageBossSteps::SetBattleClip(*this, animation);
+  engine::Animation* animation = CoreAnimation();
+  if (!ApproachAndOpen()) return;
+  SetBattleClip();
   if (bossType != 0 && animation && !animation->IsPlaying()) animation->Play();
-  StageBossSteps::Battle(*this);
+  Battle();
   if (state == 2) ActivateAttackers();
 }
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/core/Ref.h"
-#include "game/enemies/bosses/EnemyBoss.h"
+#include "game/enemies/bosses/StageBoss.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +12,7 @@ namespace game {
 
 // The boss of stage 1: after half its attack wait it switches its eight forward vulcans to fire on
 // their own, one bullet at a time, and its rear vulcan to twice its rate with a wide fan.
-class EnemyBoss_st1 : public EnemyBoss {
+class EnemyBoss_st1 : public StageBoss {
  public:
   struct BOSS_ATTACKER {
     enum : int {
@@ -53,7 +53,6 @@ class EnemyBoss_st1 : public EnemyBoss {
   void ActivateAttackers();
 
   engine::Ref<engine::GameObject> backObject_;
-  engine::Ref<BossWeaponBase> backMount_;
 };
 
 }  // namespace game

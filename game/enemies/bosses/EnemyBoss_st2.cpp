@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
-#include "game/enemies/bosses/StageBossSteps.h"
 
 namespace game {
 
@@ -27,10 +26,10 @@ void EnemyBoss_st2::EachBossInit() {
     engine::Transform* place = i < static_cast<int>(refBornTransform.size()) ? refBornTransform[i] : nullptr;
     engine::GameObject* object = place ? &place->gameObject() : nullptr;
     attackerObject[i] = object;
-    attackerScript[i] = StageBossSteps::MountOf(*this, object, "refBornTransform " + std::to_string(i));
+    attackerScript[i] = MountOf(object, "refBornTransform " + std::to_string(i));
   }
-  refAnimation = gameObject().GetComponent<engine::Animation>();
-  if (auto dummy = StageBossSteps::AddDefaultClipFrames(refAnimation, dummyAnimName, kDummyClipLastFrame))
+  refAnimation = CoreAnimation();
+  if (auto dummy = AddDefaultClipFrames(dummyAnimName, kDummyClipLastFrame))
     dummy->AddEvent(kVulcanEventTime, "OrderAttack_01");
 
   isMoveStop = true;
@@ -52,17 +51,15 @@ void EnemyBoss_st2::TuneMounts() {
   }
 }
 
-BossWeaponBase* EnemyBoss_st2::Attacker(int index) const {
-  return StageBossSteps::Live(attackerObject[index], attackerScript[index]);
-}
+BossWeaponBase* EnemyBoss_st2::Attacker(int index) const { return Live(attackerObject[index], attackerScript[index]); }
 
 void EnemyBoss_st2::UpdateMain() {
   if (laserState == LASER_STATE::IDLE && !(refAnimation && refAnimation->IsPlaying()))
     laserState = LASER_STATE::COUNTING;
-  if (!StageBossSteps::ApproachAndOpen(*this, refAnimation, [this] { TuneMounts(); })) return;
-  StageBossSteps::SetBattleClip(*this, refAnimation, dummyAnimName);
+  if (!ApproachAndOpen([this] { TuneMounts(); })) return;
+  SetBattleClip(dummyAnimName);
   if (bossType != 0 && refAnimation && !refAnimation->IsPlaying()) refAnimation->Play();
-  StageBossSteps::Battle(*this);
+  Battle();
   UpdateLaser();
 }
 

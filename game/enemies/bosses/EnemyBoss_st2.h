@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/enemies/bosses/EnemyBoss.h"
+#include "game/enemies/bosses/StageBoss.h"
 
 namespace engine {
 class Animation;
@@ -14,7 +14,7 @@ namespace game {
 
 // The boss of stage 2: after each pass of its clip it fires both lasers and slows down while a
 // beam lasts; an event of the clip orders both forward vulcans, whose fans grow with difficulty.
-class EnemyBoss_st2 : public EnemyBoss {
+class EnemyBoss_st2 : public StageBoss {
  public:
   struct BOSS_ATTACKER {
     enum : int { w_l_laser_01_laser, w_l_vulcan_02_foward, w_r_laser_01_laser, w_r_vulcan_02_foward, MAX };

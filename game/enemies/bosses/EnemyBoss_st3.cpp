@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
-#include "game/enemies/bosses/StageBossSteps.h"
 
 namespace game {
 
@@ -16,29 +15,28 @@ EnemyBoss_st3::EnemyBoss_st3() {
 }
 
 void EnemyBoss_st3::EachBossInit() {
-  StageBossSteps::FindMounts(*this, kAttackerNames, attackerObject, attackerScript);
+  FindMounts(kAttackerNames, attackerObject, attackerScript);
   int level = GameManager::GetGameLevel();
   if (level < 0 || level >= GameManager::GAME_LEVEL::MAX) level = GameManager::GAME_LEVEL::NORMAL;
   ver2WaitTime = ver2Time = kVolleyWait[level];
 
-  refAnimation = gameObject().GetComponent<engine::Animation>();
-  if (auto dummy = StageBossSteps::AddDefaultClipFrames(refAnimation, dummyAnimName, kDummyClipLastFrame)) {
+  refAnimation = CoreAnimation();
+  if (auto dummy = AddDefaultClipFrames(dummyAnimName, kDummyClipLastFrame)) {
     // The harder difficulties ring at every entry of the table, the others at every other one.
     const int step = level >= GameManager::GAME_LEVEL::HARD ? 1 : 2;
     for (int i = 0; i < 6; i += step) dummy->AddEvent(kEventFrames[i] / kClipFrameRate, "OrderAttack_00");
     dummy->AddEvent(kChargeEventTime, "OrderAttack_01");
   }
 
-  StageBossSteps::FindBackMount(*this, kBackMountPath, backObject_, backMount_);
+  backObject_ = FindInBoss(kBackMountPath);
+  backScript = MountOf(backObject_.Get(), kBackMountPath);
 }
 
 void EnemyBoss_st3::EachBossStart() { activeAttakerTimer *= 0.5f; }
 
-BossWeaponBase* EnemyBoss_st3::Attacker(int index) const {
-  return StageBossSteps::Live(attackerObject[index], attackerScript[index]);
-}
+BossWeaponBase* EnemyBoss_st3::Attacker(int index) const { return Live(attackerObject[index], attackerScript[index]); }
 
-BossWeaponBase* EnemyBoss_st3::Back() const { return StageBossSteps::Live(backObject_, backMount_); }
+BossWeaponBase* EnemyBoss_st3::Back() const { return Live(backObject_, backScript); }
 
 void EnemyBoss_st3::UpdateMain() {
   if (animTimer < 0.0f && !(refAnimation && refAnimation->IsPlaying())) animTimer = kClipHoldTime;
@@ -49,10 +47,10 @@ void EnemyBoss_st3::UpdateMain() {
 }
 
 void EnemyBoss_st3::UpdateStates() {
-  if (!StageBossSteps::ApproachAndOpen(*this, refAnimation, [this] { TuneMounts(); })) return;
-  StageBossSteps::SetBattleClip(*this, refAnimation, dummyAnimName);
+  if (!ApproachAndOpen([this] { TuneMounts(); })) return;
+  SetBattleClip(dummyAnimName);
   if (bossType != 0 && refAnimation && !refAnimation->IsPlaying(dummyAnimName)) refAnimation->Play(dummyAnimName);
-  StageBossSteps::Battle(*this);
+  Battle();
   UpdateVolley();
 }
 

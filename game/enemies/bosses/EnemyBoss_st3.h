@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/enemies/bosses/EnemyBoss.h"
+#include "game/enemies/bosses/StageBoss.h"
 
 namespace engine {
 class Animation;
@@ -15,7 +15,7 @@ namespace game {
 // The boss of stage 3: homing-missile and aimed-vulcan volleys in turn (each launcher only once
 // its jammers are gone), arm rings and a charge ball from the events of its clip, and a 2 s hold
 // after every pass of the clip.
-class EnemyBoss_st3 : public EnemyBoss {
+class EnemyBoss_st3 : public StageBoss {
  public:
   struct BOSS_ATTACKER {
     enum : int {
@@ -84,7 +84,6 @@ class EnemyBoss_st3 : public EnemyBoss {
   void OrderFree(const int* indices, int count);
 
   engine::Ref<engine::GameObject> backObject_;
-  engine::Ref<BossWeaponBase> backMount_;
 };
 
 }  // namespace game

@@ -10,21 +10,20 @@
 #include "game/core/MySound.h"
 #include "game/enemies/attacks/EnemyAttackLaser.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
-#include "game/enemies/bosses/StageBossSteps.h"
 
 namespace game {
 
 void EnemyBoss_st4::EachBossInit() {
-  StageBossSteps::FindMounts(*this, kAttackerNames, attackerObject, attackerScript);
+  FindMounts(kAttackerNames, attackerObject, attackerScript);
   for (int i = 0; i < BOSS_PART::MAX; ++i) {
-    engine::GameObject* muzzle = StageBossSteps::FindInBoss(*this, kMuzzleNames[i]);
+    engine::GameObject* muzzle = FindInBoss(kMuzzleNames[i]);
     attackPositionObject[i] = muzzle;
     attackPositionTransform[i] = muzzle ? &muzzle->transform() : nullptr;
   }
   laserObject = GetEnemyShot(SHOT_TYPE::LASER);
 
-  refAnimation = gameObject().GetComponent<engine::Animation>();
-  if (auto motion = StageBossSteps::AddDefaultClipFrames(refAnimation, kAnimNames[laserAnim], kMotionLastFrame)) {
+  refAnimation = CoreAnimation();
+  if (auto motion = AddDefaultClipFrames(kAnimNames[laserAnim], kMotionLastFrame)) {
     refAnimation->clip = motion;
     refAnimation->Play(kAnimNames[laserAnim]);
   }
@@ -37,9 +36,7 @@ void EnemyBoss_st4::EachBossInit() {
   hormingWait = hormingTimer = 2.2f - 0.1f * static_cast<float>(GameManager::GetGameLevel());
 }
 
-BossWeaponBase* EnemyBoss_st4::Attacker(int index) const {
-  return StageBossSteps::Live(attackerObject[index], attackerScript[index]);
-}
+BossWeaponBase* EnemyBoss_st4::Attacker(int index) const { return Live(attackerObject[index], attackerScript[index]); }
 
 engine::Transform* EnemyBoss_st4::Muzzle(int index) const {
   engine::GameObject* muzzle = attackPositionObject[index].Get();
@@ -49,7 +46,7 @@ engine::Transform* EnemyBoss_st4::Muzzle(int index) const {
 void EnemyBoss_st4::UpdateMain() {
   const std::string motion = kAnimNames[laserAnim];
   if (state == 0) {
-    if (!StageBossSteps::Approach(*this)) return;
+    if (!Approach()) return;
     if (refAnimation) refAnimation->Play(motion);
     state = 1;
     return;
@@ -57,12 +54,13 @@ void EnemyBoss_st4::UpdateMain() {
   if (state == 1) {
     if (refAnimation && refAnimation->IsPlaying(motion)) return;
     // After the opening: a closed part's launcher works out its own numbers when it wakes.
-    StageBossSteps::OpenParts(*this, false);
+    OpenParts();
+    state = 2;
     for (int i : kMissileLaunchers)
       if (BossWeaponBase* launcher = Attacker(i)) launcher->SetShotNum(1);
     return;
   }
-  StageBossSteps::Battle(*this);
+  Battle();
   if (state != 2) return;
   UpdateLaser();
   UpdateMissile();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "game/enemies/bosses/EnemyBoss.h"
+#include "game/enemies/bosses/StageBoss.h"
 
 namespace engine {
 class Animation;
@@ -17,7 +17,7 @@ namespace game {
 // The boss of stage 4: the three wing lasers of one side, then of the other, slowing down while
 // they burn, with a charge ball between the turns; and volleys of homing missiles, three a
 // volley-wait apart and then a long pause, once its first launcher is free of jammers.
-class EnemyBoss_st4 : public EnemyBoss {
+class EnemyBoss_st4 : public StageBoss {
  public:
   struct BOSS_ATTACKER {
     enum : int {
