@@ -261,15 +261,17 @@ TEST_F(BossesTest, EachBossPlaysItsEntryClipAndTheClipEndsAsItBegan) {
     auto* animation = boss->GetComponent<engine::Animation>();
     ASSERT_NE(animation, nullptr);
     ASSERT_NE(animation->clip, nullptr);
-    EXPECT_EQ(animation->clip->name, "Take 001");
-    EXPECT_EQ(animation->GetClip("Take 001"), animation->clip);
-    EXPECT_FLOAT_EQ(animation->clip->frameRate(), 30.0f);
-    EXPECT_GE(animation->clip->length() * 30.0f, 120.0f - 1e-3f);
+    // The stage-4 boss makes its "MOTION_1", cut from "Take 001", its default clip at creation.
+    EXPECT_EQ(animation->clip->name, c.type == 19 ? "MOTION_1" : "Take 001");
+    const auto entry = animation->GetClip("Take 001");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FLOAT_EQ(entry->frameRate(), 30.0f);
+    EXPECT_GE(entry->length() * 30.0f, 120.0f - 1e-3f);
     EXPECT_TRUE(animation->playAutomatically);
-    for (const auto& curve : animation->clip->curves()) {
+    for (const auto& curve : entry->curves()) {
       SCOPED_TRACE(curve.path + " " + curve.property);
       EXPECT_NE(boss->transform().Find(curve.path), nullptr);
-      EXPECT_NEAR(curve.curve.Evaluate(0.0f), curve.curve.Evaluate(animation->clip->length()), 1e-3f);
+      EXPECT_NEAR(curve.curve.Evaluate(0.0f), curve.curve.Evaluate(entry->length()), 1e-3f);
     }
   }
   // Stages 2 and 3 fire from events of the clip they replay in battle, which needs bossType.
