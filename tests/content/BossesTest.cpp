@@ -260,16 +260,16 @@ TEST_F(BossesTest, EachBossPlaysItsEntryClipAndTheClipEndsAsItBegan) {
     ASSERT_NE(boss, nullptr);
     auto* animation = boss->GetComponent<engine::Animation>();
     ASSERT_NE(animation, nullptr);
-    ASSERT_NE(animation->clip, nullptr);
-    EXPECT_EQ(animation->clip->name, "Take 001");
-    EXPECT_EQ(animation->GetClip("Take 001"), animation->clip);
-    EXPECT_FLOAT_EQ(animation->clip->frameRate(), 30.0f);
-    EXPECT_GE(animation->clip->length() * 30.0f, 120.0f - 1e-3f);
+    // Stage 4 makes its own cut of it the default clip at creation.
+    const std::shared_ptr<engine::AnimationClip> clip = animation->GetClip("Take 001");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->frameRate(), 30.0f);
+    EXPECT_GE(clip->length() * 30.0f, 120.0f - 1e-3f);
     EXPECT_TRUE(animation->playAutomatically);
-    for (const auto& curve : animation->clip->curves()) {
+    for (const auto& curve : clip->curves()) {
       SCOPED_TRACE(curve.path + " " + curve.property);
       EXPECT_NE(boss->transform().Find(curve.path), nullptr);
-      EXPECT_NEAR(curve.curve.Evaluate(0.0f), curve.curve.Evaluate(animation->clip->length()), 1e-3f);
+      EXPECT_NEAR(curve.curve.Evaluate(0.0f), curve.curve.Evaluate(clip->length()), 1e-3f);
     }
   }
   // Stages 2 and 3 fire from events of the clip they replay in battle, which needs bossType.
