@@ -8,6 +8,8 @@
 #include "content/BossEffects.h"
 #include "content/BossMaterials.h"
 #include "content/EnemyShots.h"
+#include "content/Palette.h"
+#include "content/PlayerShotsLook.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Layers.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
 #include "game/enemies/bosses/EnemyBoss.h"
 #include "game/enemies/bosses/EnemyBossChildAutoDestroy.h"
@@ -112,6 +115,23 @@ void BossKit::FallsWith(engine::GameObject* piece, const std::vector<engine::Gam
   auto* fall = piece->AddComponent<game::EnemyBossChildAutoDestroy>();
   for (engine::GameObject* part : parts) fall->partObject.emplace_back(part);
   fall->explosionPrefab = LoadPrefab(BossEffects::kPartExplosion);
+}
+
+void BossKit::Thruster(engine::GameObject* parent, Vector3 position) {
+  engine::GameObject* nozzle = Piece(parent, "thruster", position);
+  auto* exhaust = nozzle->AddComponent<engine::ParticleEmitter>();
+  exhaust->setSharedMaterial(PlayerShotsLook::GlowMaterial());
+  exhaust->emissionRate = 24;
+  exhaust->maxParticles = 16;
+  exhaust->minLifetime = 0.3f;
+  exhaust->maxLifetime = 0.5f;
+  exhaust->minSize = 0.9f;
+  exhaust->maxSize = 1.3f;
+  exhaust->localVelocity = Vector3(0, 0, 3.0f);
+  exhaust->randomVelocity = Vector3(0.3f, 0, 0.3f);
+  exhaust->endSizeScale = 0.3f;
+  exhaust->startColor = Palette::kEngineFlame;
+  exhaust->endColor = Palette::WithAlpha(Palette::kEnemyOrange, 0);
 }
 
 engine::GameObject* BossKit::Muzzle(engine::GameObject* parent, const std::string& name, Vector3 position) {

@@ -65,6 +65,9 @@ class BossKit {
     Arm(*mount, shot);
     return mount;
   }
+  // An engine's exhaust at the back of the body: a short glow in flight that draws out into a
+  // trail when the boss climbs away at a time-out.
+  void Thruster(engine::GameObject* parent, Vector3 position);
   // A plain muzzle (the boss makes its own shots there), facing down the screen.
   engine::GameObject* Muzzle(engine::GameObject* parent, const std::string& name, Vector3 position);
 

@@ -15,7 +15,7 @@ using engine::MeshBuilder;
 using engine::Vector3;
 using Parts = BossKit::Parts;
 // The body sits below the core's point, so that at its battle place the boss clears the HUD.
-constexpr float kCoreOffset = -1.5f;
+constexpr float kCoreOffset = -2.5f;
 constexpr Palette::Color kPart = Palette::kBossOrange;
 
 // The stage-1 boss: a heavy gunship. An armoured hull with a burning eye, a prow and an engine
@@ -106,8 +106,10 @@ void BuildBossStage1(engine::GameObject& root) {
   BossKit kit(root, 1);
   kit.Core(kCoreOffset, 1.8f);
   engine::GameObject* core = kit.Piece(&root, "core", {0, 0, kCoreOffset}, {}, Hull);
+  kit.Thruster(core, {1.4f, 0.0f, 5.4f});
+  kit.Thruster(core, {-1.4f, 0.0f, 5.4f});
 
-  engine::GameObject* back = kit.Piece(core, "back", {0, 0, 4.0f}, {}, Back);
+  engine::GameObject* back = kit.Piece(core, "back", {0, 0, 3.5f}, {}, Back);
   auto* backLife = kit.Part(back, {4.4f, 1.2f, 3.0f});
   engine::GameObject* turret = kit.Piece(back, "w_s_vulcan_01", {0, 0.9f, -0.2f}, {}, Turret);
   auto* rear = kit.Mount<game::BossWeaponVulcan00>(turret, "WeaponValcanPlayer", {0, 0.4f, -1.9f}, EnemyShots::kBullet);

@@ -15,7 +15,7 @@ using engine::MeshBuilder;
 using engine::Vector3;
 using Parts = BossKit::Parts;
 // The body sits below the core's point, so that at its battle place the boss clears the HUD.
-constexpr float kCoreOffset = -1.5f;
+constexpr float kCoreOffset = -3.5f;
 constexpr Palette::Color kPart = Palette::kBossCrimson;
 
 // The stage-2 boss: a walking crab. A domed shell with a row of eyes, two claw arms reaching down
@@ -95,6 +95,7 @@ void BuildBossStage2(engine::GameObject& root) {
   BossKit kit(root, 2);
   kit.Core(kCoreOffset, 2.0f);
   engine::GameObject* core = kit.Piece(&root, "core", {0, 0, kCoreOffset}, {}, Shell);
+  kit.Thruster(core, {0.0f, 0.4f, 3.6f});
   const Side left = BuildSide(kit, core, -1.0f);
   const Side right = BuildSide(kit, core, 1.0f);
 

@@ -15,7 +15,7 @@ using engine::MeshBuilder;
 using engine::Vector3;
 using Parts = BossKit::Parts;
 // The body sits below the core's point, so that at its battle place the boss clears the HUD.
-constexpr float kCoreOffset = -1.5f;
+constexpr float kCoreOffset = -2.5f;
 constexpr Palette::Color kPart = Palette::kBossSand;
 
 // The stage-4 boss: a flying fortress. A broad delta body with the charge cannon in its nose, a
@@ -94,6 +94,9 @@ void BuildBossStage4(engine::GameObject& root) {
   BossKit kit(root, 4);
   kit.Core(kCoreOffset, 2.0f);
   engine::GameObject* core = kit.Piece(&root, "core", {0, 0, kCoreOffset}, {}, Delta);
+  kit.Thruster(core, {1.4f, 0.2f, 6.2f});
+  kit.Thruster(core, {0.0f, 0.2f, 6.2f});
+  kit.Thruster(core, {-1.4f, 0.2f, 6.2f});
   kit.Mount<game::BossWeaponCharge>(core, "w_s_shot_01_charge", {0, 0.4f, -5.0f}, EnemyShots::kCharge);
   engine::GameObject* front = kit.Piece(core, "front", {0, 0.4f, -3.0f}, {}, NoseShield);
   kit.Part(front, {2.8f, 1.0f, 2.8f});
