@@ -80,7 +80,7 @@ class StageBossFixture : public enemytest::EnemyFixture {
   template <class T>
   T* SpawnBoss(const BossSpec& spec, std::function<void(T&)> setup = {}) {
     BuildDecoy(spec);
-    auto prefab = std::make_shared<engine::Prefab>(spec.model, [this, spec, setup](engine::GameObject& root) {
+    auto prefab = std::make_shared<engine::Prefab>(spec.model, [spec, setup](engine::GameObject& root) {
       auto* animation = root.AddComponent<engine::Animation>();
       animation->playAutomatically = false;
       auto clip = std::make_shared<engine::AnimationClip>(game::EnemyBoss::kEntryClip, kEntryClipSeconds, 30.0f);
