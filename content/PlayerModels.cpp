@@ -222,7 +222,8 @@ void Key(engine::AnimationCurve& curve, int frame, float value) {
 }
 
 std::shared_ptr<engine::AnimationClip> MakeRoboClip() {
-  auto clip = std::make_shared<engine::AnimationClip>("Robo");
+  // Keyed in 60ths of a second, so its frame ranges count at 60 too.
+  auto clip = std::make_shared<engine::AnimationClip>("Robo", 0.0f, 60.0f);
   clip->wrapMode = engine::WrapMode::Once;
   // Arrival (0-50): the body grows out of the union flash with half a turn.
   engine::AnimationCurve scale, turn, reach;

@@ -28,8 +28,8 @@ void AnimationClip::setLength(float seconds) {
 
 void AnimationClip::setFrameRate(float framesPerSecond) {
   if (!std::isfinite(framesPerSecond) || framesPerSecond <= 0) {
-    Debug::LogWarning("clip \"" + name + "\": frame rate must be above 0; 60 used");
-    framesPerSecond = 60.0f;
+    Debug::LogWarning("clip \"" + name + "\": frame rate must be above 0; 30 used");
+    framesPerSecond = kModelFrameRate;
   }
   frameRate_ = framesPerSecond;
   ++revision_;

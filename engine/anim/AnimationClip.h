@@ -29,7 +29,11 @@ class AnimationClip {
     AnimationCurve curve;
   };
 
-  explicit AnimationClip(std::string name = {}, float length = 0.0f, float frameRate = 60.0f);
+  // Model clips come at 30 frames a second, so frame numbers in game code (frame ranges of
+  // AddClip, event times of frame / 30 s) read the same as in the modelling tool.
+  static constexpr float kModelFrameRate = 30.0f;
+
+  explicit AnimationClip(std::string name = {}, float length = 0.0f, float frameRate = kModelFrameRate);
 
   std::string name;
   WrapMode wrapMode = WrapMode::Default;
@@ -61,7 +65,7 @@ class AnimationClip {
 
  private:
   float length_ = 0.0f;
-  float frameRate_ = 60.0f;
+  float frameRate_ = kModelFrameRate;
   std::vector<Curve> curves_;
   std::vector<AnimationEvent> events_;
   uint64_t revision_ = 0;

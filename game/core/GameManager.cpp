@@ -119,6 +119,9 @@ struct HubState {
   float enemyAttackWaitTime = 0;
   bool isBossAppear = false;
   float enemyBossAppearTime = 0;
+  // The stage boss is dead or the result is on its way: the stage ends only once.
+  bool isStageEnd = false;
+  bool isResultSent = false;
   int sExp = 0;
   int sSelectWeapon = 0;
   int sSelectWeaponLevel = 0;
@@ -439,7 +442,13 @@ void GameManager::SetBossDeathFlag() {
   pame_interface::infomation_disp(pame_interface::DISP_MODE::INFO_TIME, true);
 }
 
-void GameManager::SetBossPosition(float x, float y, float z) { hub.bossPosition = engine::Vector3(x, y, z); }
+void GameManager::SetBossPosition(float x, float y, float z) {
+  hub.bossPosition = engine::Vector3(x, y, z);
+  // The bosses stage 8 sends before its own die while the flag is down and end nothing.
+  if (hub.isBossAppear) hub.isStageEnd = true;
+}
+
+bool GameManager::IsStageEnd() { return hub.isStageEnd; }
 
 engine::Vector3 GameManager::GetBossPosition() { return hub.bossPosition; }
 
@@ -594,6 +603,12 @@ const std::vector<int>& GameManager::GetEventEnemyTable() {
 // --- end of stage and records ---
 
 void GameManager::Result(bool cleared) {
+  if (hub.isResultSent) {
+    engine::Debug::LogWarning("GameManager: the stage has already ended; a second \"Result\" is ignored");
+    return;
+  }
+  hub.isResultSent = true;
+  hub.isStageEnd = true;
   if (hub.refPlayerController) {
     const std::array<int, PLAYER_TYPE_MAX> order = hub.refPlayerController->GetShipOrder();
     if (std::all_of(order.begin(), order.end(), IsShip))
@@ -743,6 +758,8 @@ void ResetEnemyState() {
   hub.enemyAttackWaitTime = 0;
   hub.enemyBossAppearTime = -1;
   hub.isBossAppear = false;
+  hub.isStageEnd = false;
+  hub.isResultSent = false;
   hub.enemyObject = GameManager::EnemyTable{};
 }
 

@@ -120,7 +120,11 @@ class GameManager {
   static float GetBossTimer();
   static bool IsBossAppearFlag();
   static void SetBossDeathFlag();
+  // The dying boss stores where it fell; while the stage boss is on stage this also latches the
+  // stage's end, so a boss time running out before the defeat sequence takes over starts no escape.
   static void SetBossPosition(float x, float y, float z);
+  // The stage boss has died or the stage's result has been sent; cleared by the stage set-up.
+  static bool IsStageEnd();
   static engine::Vector3 GetBossPosition();
   static void SetBossObject(engine::GameObject* boss);
   static engine::GameObject* GetBossObject();
@@ -161,7 +165,8 @@ class GameManager {
   static const std::vector<int>& GetEventEnemyTable();
 
   // --- end of stage and records ---
-  // Keeps ship order and lives for the next stage and sends "Result" to the scene.
+  // Keeps ship order and lives for the next stage and sends "Result" to the scene, once a stage:
+  // a second end of the same stage is logged and ignored.
   static void Result(bool cleared);
   static void SetResultFlag(bool flag);
   static bool GetResultFlag();

@@ -39,6 +39,8 @@ void ItemGenerator::Awake() {
 void ItemGenerator::Start() { refPlayerController = GameManager::GetPlayerController(); }
 
 void ItemGenerator::Update() {
+  // An item released now would keep the entrance waiting, and the boss time runs meanwhile.
+  if (engine::GameObject::Find(kBossEntranceName)) return;
   // The colony has scrolled to its end: no drops until the boss comes.
   if (stopColonyState == 1) {
     if (GameManager::IsBossAppearFlag()) stopColonyState = 2;

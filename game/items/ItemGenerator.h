@@ -18,7 +18,8 @@ class PlayerController;
 // seconds when the difficulty's chance allows, and picks what it carries from the ships' lives.
 // Drops come at half the rate in robot form, pause once the colony has scrolled to its end until
 // the boss comes, and stop for good when the boss has less than 15 s left. Stage 8 drops at most
-// three items until the field has been cleared of enemies.
+// three items until the field has been cleared of enemies. Nothing drops (and the drop timer
+// holds) while the boss entrance runs.
 class ItemGenerator : public engine::Behaviour {
  public:
   static constexpr int LIMIT_NUM = 3;
@@ -33,6 +34,8 @@ class ItemGenerator : public engine::Behaviour {
   static constexpr float SIDE_RATIO = 0.85f;
   static constexpr float BOTTOM_OFFSET = 2.0f;
   static constexpr float DEFAULT_CREATE_WAIT = 20.0f;
+  // The boss entrance waits for the field to be clear of items; none comes while it runs.
+  static constexpr const char* kBossEntranceName = "BossAppearSequence(Clone)";
 
   void Awake() override;
   void Start() override;

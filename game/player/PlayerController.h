@@ -129,6 +129,21 @@ class PlayerController : public engine::Behaviour {
   // A formation-change animation is running.
   bool isChangeEffect() const { return static_cast<bool>(changeFormationObject); }
 
+  // --- scripted moves of the boss entrance and the stage end (PlayerScriptedMoves.cpp) ---
+  // Takes the formation out of the player's hands: the lead gun stops, and the controller and
+  // every script of the player's hierarchy are switched off until a caller switches them on.
+  void StopAttack();
+  // The front gun's timers and charge back to their start values.
+  void InitParamAttack();
+  // One easing step of the bank towards level, ships kept on the trail.
+  void ResetRoll();
+  // One step of the entrance move: 1/frame of the way left to target (a caller counting frame
+  // down to 1 arrives exactly).
+  void BossAppearMove(engine::Vector3 target, float frame);
+  // One step of the stage-end move. sequence 0: back to ships and detached (true); 1: towards
+  // target (true on arrival, false in robot form); 2: ships attached again; 3: ships hidden.
+  bool BossDeathMove(engine::Vector3 target, float frame, int sequence);
+
   // --- read by tests, the HUD and the guns ---
   bool IsChargeMode() const { return isCharge; }
   bool IsAttackInput() const { return isAttack; }
@@ -179,6 +194,15 @@ class PlayerController : public engine::Behaviour {
   void SyncChargeFromFront();
   void ShowAllRenderers();
   static int WrapRoute(int index);
+
+  // The scripted moves' pieces.
+  void EaseBankToLevel(float ease);
+  // The controller and each slot's ship i move by 1/divisor of the way to slotTarget[i].
+  void MoveSlotsTowards(const std::array<engine::Vector3, SHIP_NUM_MAX>& slotTarget, float divisor);
+  // The trail as a line through the slot targets: entry 10 the controller, 9..5 from T0 to T1,
+  // 4..0 from T1 to T2.
+  void RebuildScriptedRoute(const std::array<engine::Vector3, SHIP_NUM_MAX>& slotTarget);
+  void SetShipsAttached(bool attached);
 
   int optionScriptFrame = OPTION_SCRIPT_FRAME;
   float moveVelocityLimit = MOVE_VELOCITY_LIMIT;

@@ -95,7 +95,10 @@ void Play::UpdatePlayPlay() {
     // Without a prompt the stage would ask again every frame; it ends as if the player gave up.
     if (!continueObject) GameManager::Result(false);
   }
-  if (GameManager::IsBossAppearFlag() && GameManager::GetBossTimer() < 0 && playSequence != PLAY_SEQUENCE::RESULT) {
+  // A boss that has died ends the stage through its defeat sequence, even while its timer runs
+  // out before that sequence lowers the boss flag.
+  if (GameManager::IsBossAppearFlag() && GameManager::GetBossTimer() < 0 && playSequence != PLAY_SEQUENCE::RESULT &&
+      !GameManager::IsStageEnd()) {
     const bool escaping = MakeFromResource(kBossEscapePrefabPath) != nullptr;
     // The escape sequence's fades go to black.
     Fade::SetFadeColor(0, 0, 0);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Hit.h"
+#include "game/core/MyMath.h"
 
 namespace game {
 namespace {
@@ -51,10 +52,11 @@ void EnemyAttackGuideShot::Turn(engine::Vector3 toTarget, float dt) {
   const float ux = length > 0.0f ? tx / length : 0.0f;
   const float uz = length > 0.0f ? tz / length : 1.0f;
 
-  // Exact trigonometry: the whole-degree table would turn a 0.1-degree step into a full degree
-  // (60 degrees a second) and stretch the heading a little every frame.
+  // The whole-degree table, as the missiles were tuned with it: the nominal 0.1-degree step reads as
+  // cosine 1 and the sine of a full degree, so the heading turns about a degree a frame and grows a
+  // little longer (faster) with every turn. Only a heading that already points at the target snaps.
   const float step = smooth * kDeg2Rad * dt;
-  const float c = std::cos(step), s = std::sin(step);
+  const float c = MyMath::t_Cos(step), s = MyMath::t_Sin(step);
   const float mx = moveVector.x, mz = moveVector.z;
   const float px = mx * c - mz * s, pz = mx * s + mz * c;
 

@@ -9,8 +9,9 @@ class Transform;
 
 namespace game {
 
-// The homing missile: turns toward its target at `smooth` degrees per second for `limitTime`
-// seconds, then flies straight and is removed off screen. It explodes on any trigger it enters
+// The homing missile: turns toward its target for `limitTime` seconds by a step of `smooth`
+// degrees per second read through the whole-degree table (about a degree a frame), then flies
+// straight and is removed off screen. It explodes on any trigger it enters
 // (only a "Player" object takes damage) and can be shot down.
 class EnemyAttackGuideShot : public EnemyAttackBase {
  public:

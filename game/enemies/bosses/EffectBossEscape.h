@@ -1,21 +1,26 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/enemies/bosses/StageEndSequence.h"
 
 namespace engine {
 class GameObject;
-class Transform;
 }  // namespace engine
 
 namespace game {
 
-class PlayerController;
-
 // The end of a stage whose boss time ran out: TIMEOUT, the stopped boss climbs off the top, then
 // the same scroll-out and pick-up as after a defeat, and the stage counts as passed.
-class EffectBossEscape : public engine::Behaviour {
+class EffectBossEscape : public StageEndSequence {
  public:
-  static constexpr const char* kMotherShipPath = "Prefab/result_mothership_01";
+  // Its own first step before the shared ones (StageEndSequence::STATE).
+  struct ESCAPE_STATE {
+    enum : int { BOSS_CLIMB = 0 };
+  };
+
+  // The boss climbs this fast, until it is this many screen-top distances up the field.
+  static constexpr float BOSS_ESCAPE_SPEED = 10.0f;
+  static constexpr float BOSS_ESCAPE_TOP_RATIO = 1.5f;
 
   EffectBossEscape();
   ~EffectBossEscape() override;
@@ -24,16 +29,14 @@ class EffectBossEscape : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  float time = 0.0f;
-  int state = 0;
-  engine::Ref<engine::GameObject> colonyObject;
-  float scrollSpeed = 7.0f;
-  int count = 0;
-  engine::Ref<engine::GameObject> motherShip;
-  PlayerController* refPlayerController = nullptr;
-  engine::Transform* refTransform = nullptr;
+  bool IsUpdate() const { return isUpdateFlag; }
+
   engine::Ref<engine::GameObject> bossObject;
   bool isUpdateFlag = false;
+
+ private:
+  engine::Routine Opening();
+  void UpdateBossClimb();
 };
 
 }  // namespace game

@@ -136,11 +136,9 @@ bool EnemyBoss::ChangeAnimSpeed() {
 }
 
 void EnemyBoss::UpdateMain() {
-  const float dt = engine::Time::deltaTime();
   engine::Animation* animation = CoreAnimation();
   if (state == 0) {
-    MoveBy(engine::Vector3(0.0f, 0.0f, -moveVelocity * dt));
-    if (route.size() < 2 || Position().z <= route[1].z) {
+    if (ApproachStep()) {
       if (animation) animation->Play(kEntryClip);
       state = 1;
     }
@@ -153,13 +151,22 @@ void EnemyBoss::UpdateMain() {
     return;
   }
   if (bossType != 0 && animation && !animation->IsPlaying(kEntryClip)) animation->Play(kEntryClip);
+  BattleStep(true);
+}
+
+bool EnemyBoss::ApproachStep() {
+  MoveBy(engine::Vector3(0.0f, 0.0f, -moveVelocity * engine::Time::deltaTime()));
+  return route.size() < 2 || Position().z <= route[1].z;
+}
+
+void EnemyBoss::BattleStep(bool mayAttack) {
   MoveUpdate();
   if (gameObject().IsDestroyRequested()) return;
   if (isInvalid) {
     isInvalid = IsAnyPartAlive();
     return;
   }
-  if (IsEnemyAttack && IsEnemyAttack()) Attack();
+  if (mayAttack && IsEnemyAttack && IsEnemyAttack()) Attack();
   Spin();
 }
 
@@ -177,9 +184,7 @@ void EnemyBoss::UpdateStop() {
     state = 2;
     return;
   }
-  MoveUpdate();
-  if (isInvalid) isInvalid = IsAnyPartAlive();
-  Spin();
+  BattleStep(false);  // a stun is ignored while the parts shield the core, so it spins on
 }
 
 void EnemyBoss::Attack() {

@@ -93,6 +93,11 @@ class EnemyBoss : public Enemy {
   // The stage boss's item stop: "ItemGenerator" is switched off for good (looked up again while
   // missing).
   void StopItemGenerator();
+  // State 0's flight down the screen; true once at route point 1 (at once without one).
+  bool ApproachStep();
+  // The core's battle steps: the route movement, the shield recomputed while a part lives (the
+  // frame ends there), else the volley when mayAttack and attacks are allowed, and the spin.
+  void BattleStep(bool mayAttack);
   // The core turns about the world up axis by rotSpeed.
   void Spin();
   // The shared material fades from the hit flash back to the default grey.

@@ -24,7 +24,7 @@ void EnemyBoss_st1::UpdateMain() {
   if (!ApproachAndOpen()) return;
   SetBattleClip();
   if (bossType != 0 && animation && !animation->IsPlaying()) animation->Play();
-  Battle();
+  BattleStep(true);
   if (state == 2) ActivateAttackers();
 }
 

@@ -59,7 +59,7 @@ void EnemyBoss_st2::UpdateMain() {
   if (!ApproachAndOpen([this] { TuneMounts(); })) return;
   SetBattleClip(dummyAnimName);
   if (bossType != 0 && refAnimation && !refAnimation->IsPlaying()) refAnimation->Play();
-  Battle();
+  BattleStep(true);
   UpdateLaser();
 }
 

@@ -50,7 +50,7 @@ void EnemyBoss_st3::UpdateStates() {
   if (!ApproachAndOpen([this] { TuneMounts(); })) return;
   SetBattleClip(dummyAnimName);
   if (bossType != 0 && refAnimation && !refAnimation->IsPlaying(dummyAnimName)) refAnimation->Play(dummyAnimName);
-  Battle();
+  BattleStep(true);
   UpdateVolley();
 }
 

@@ -46,7 +46,7 @@ engine::Transform* EnemyBoss_st4::Muzzle(int index) const {
 void EnemyBoss_st4::UpdateMain() {
   const std::string motion = kAnimNames[laserAnim];
   if (state == 0) {
-    if (!Approach()) return;
+    if (!ApproachStep()) return;
     if (refAnimation) refAnimation->Play(motion);
     state = 1;
     return;
@@ -60,7 +60,7 @@ void EnemyBoss_st4::UpdateMain() {
       if (BossWeaponBase* launcher = Attacker(i)) launcher->SetShotNum(1);
     return;
   }
-  Battle();
+  BattleStep(true);
   if (state != 2) return;
   UpdateLaser();
   UpdateMissile();

@@ -4,7 +4,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
 
@@ -28,14 +27,9 @@ BossWeaponBase* StageBoss::Live(const engine::Ref<engine::GameObject>& object,
   return mount.Get();
 }
 
-bool StageBoss::Approach() {
-  MoveBy(engine::Vector3(0.0f, 0.0f, -moveVelocity * engine::Time::deltaTime()));
-  return route.size() < 2 || Position().z <= route[1].z;
-}
-
 bool StageBoss::ApproachAndOpen(const std::function<void()>& afterOpening) {
   if (state == 0) {
-    if (Approach()) state = 1;
+    if (ApproachStep()) state = 1;
     return false;
   }
   if (state == 1) {
@@ -57,17 +51,6 @@ void StageBoss::SetBattleClip(const std::string& clipName) {
   if (!clipName.empty())
     if (auto battleClip = animation->GetClip(clipName)) animation->clip = battleClip;
   if (animation->clip) animation->SetSpeed(animation->clip->name, animSpeed);
-}
-
-void StageBoss::Battle() {
-  MoveUpdate();
-  if (gameObject().IsDestroyRequested()) return;
-  if (isInvalid) {
-    isInvalid = IsAnyPartAlive();
-    return;
-  }
-  if (IsEnemyAttack && IsEnemyAttack()) Attack();
-  Spin();
 }
 
 std::shared_ptr<engine::AnimationClip> StageBoss::AddDefaultClipFrames(const std::string& name, int lastFrame) {

@@ -18,8 +18,8 @@ namespace game {
 class BossWeaponBase;
 
 // What the bosses of stages 1 to 4 share around their own attack cycles: their weapon mounts found
-// inside their own hierarchy, and the approach, opening and battle steps of the core, which each
-// of them runs in its own order with its own clip.
+// inside their own hierarchy, the approach and opening of the core that each of them runs with its
+// own clip, and the clips cut from the default one.
 class StageBoss : public EnemyBoss {
  public:
   // The object at a name or path inside this boss's own hierarchy, switched off or not: generic
@@ -43,17 +43,12 @@ class StageBoss : public EnemyBoss {
   // The mount while its object lives (it goes with its part).
   static BossWeaponBase* Live(const engine::Ref<engine::GameObject>& object, const engine::Ref<BossWeaponBase>& mount);
 
-  // State 0: flies down the screen; true once the boss has reached its first route point.
-  bool Approach();
   // States 0 and 1 of the bosses that open once no clip plays: the approach, then the opening,
   // after which afterOpening tunes the mounts that have just woken. True once in battle.
   bool ApproachAndOpen(const std::function<void()>& afterOpening = {});
   // The battle's first frame: the clip to play from now on (empty: keep the default clip) at the
   // boss's animation speed. Once per boss, through isSetAnimSpeed.
   void SetBattleClip(const std::string& clipName = {});
-  // The core's battle steps: route movement, the core shielded while a part lives, and once they
-  // are all gone its own volley and spin. The boss's own cycle runs after it either way.
-  void Battle();
   // Adds frames 0..lastFrame of the default clip under a new name; the copy is the boss's own, so
   // events can be added to it. Null (logged) without a clip player or a default clip.
   std::shared_ptr<engine::AnimationClip> AddDefaultClipFrames(const std::string& name, int lastFrame);

@@ -68,7 +68,7 @@ class AnimTest : public testing::Test {
 inline std::shared_ptr<engine::AnimationClip> FrameRamp(const std::string& name, int frames,
                                                         engine::WrapMode wrap = engine::WrapMode::Default,
                                                         const std::string& path = "") {
-  auto clip = std::make_shared<engine::AnimationClip>(name);
+  auto clip = std::make_shared<engine::AnimationClip>(name, 0.0f, 60.0f);
   clip->SetCurve(path, "localPosition.x", engine::AnimationCurve{{0, 0}, {frames / 60.0f, static_cast<float>(frames)}});
   clip->wrapMode = wrap;
   return clip;

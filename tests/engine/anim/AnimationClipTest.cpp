@@ -53,7 +53,7 @@ TEST(AnimationClip, EventsStayInTimeOrderAndBadTimesAreLogged) {
 
   AnimationClip bad("bad", -1.0f, 0.0f);
   EXPECT_EQ(bad.length(), 0.0f);
-  EXPECT_EQ(bad.frameRate(), 60.0f);
+  EXPECT_EQ(bad.frameRate(), AnimationClip::kModelFrameRate);
   EXPECT_TRUE(log.Contains("frame rate"));
 }
 

@@ -176,15 +176,67 @@ TEST_F(EnemyShotsTest, MissileSetUpHalvesTheSpeedAndFlattensTheHeading) {
   EXPECT_FLOAT_EQ(glm::length(missile->moveVector), 1.0f);
 }
 
-TEST_F(EnemyShotsTest, MissileTurnsAtSixDegreesASecondThenNeverAgain) {
+TEST_F(EnemyShotsTest, MissileTurnPerFrameReadsTheWholeDegreeTable) {
+  // The 0.1-degree step of a frame reads as cosine 1 and the sine of one degree from the table.
+  constexpr float kSinOneDegree = 0.0174524064f;
+  struct Case {
+    const char* label;
+    Vector3 heading;
+    Vector3 target;  // the missile sits at the origin
+    Vector3 expected;
+  };
+  const Case cases[] = {
+      {"target on the left: turned by +1 degree", {0, 0, 1}, {-10, 0, 0}, {-kSinOneDegree, 0, 1}},
+      {"target on the right: turned by -1 degree", {0, 0, 1}, {10, 0, 0}, {kSinOneDegree, 0, 1}},
+      {"target straight behind: the tie turns by +1 degree", {0, 0, 1}, {0, 0, -10}, {-kSinOneDegree, 0, 1}},
+      {"target dead ahead: the heading is the target direction", {0, 0, 1}, {0, 0, 10}, {0, 0, 1}},
+      {"flying down the screen, target lower right", {0, 0, -1}, {5, 0, -5}, {kSinOneDegree, 0, -1}},
+      {"diagonal heading, target on the left", {0.6f, 0, 0.8f}, {-10, 0, 0}, {0.5860381f, 0, 0.8104714f}},
+      {"a heading stretched by earlier turns never snaps, even dead ahead",
+       {0, 0, 1.01f},
+       {0, 0, 10},
+       {-0.0176269f, 0, 1.01f}},
+  };
+  GameObject* aim = GameObject::Create("Aim");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    aim->transform().setPosition(c.target);
+    auto* missile = Spawn(content::EnemyShots::kGuideShot, {0, 0, 0})->GetComponent<game::EnemyAttackGuideShot>();
+    missile->Init(0.0f, Vector3(0, 0, 1), &aim->transform());  // standing still: only the turn
+    missile->moveVector = c.heading;
+    Step(1);
+    EXPECT_NEAR(missile->moveVector.x, c.expected.x, 1e-6f);
+    EXPECT_EQ(missile->moveVector.y, 0.0f);
+    EXPECT_NEAR(missile->moveVector.z, c.expected.z, 1e-6f);
+    engine::DestroyImmediate(&missile->gameObject());
+  }
+}
+
+TEST_F(EnemyShotsTest, MissileTurnsAboutADegreeAFrameGrowingFasterThenNeverAgain) {
   GameObject* targetObject = GameObject::Create("Aim");
   targetObject->transform().setPosition({-10, 0, 0});  // 90 degrees to the left of +Z at first
   auto* missile = Spawn(content::EnemyShots::kGuideShot, {0, 0, 0})->GetComponent<game::EnemyAttackGuideShot>();
-  missile->Init(0.0f, Vector3(0, 0, 1), &targetObject->transform());  // standing still: only the turn
-  Step(60);
-  const float turned = std::atan2(-missile->moveVector.x, missile->moveVector.z) / 0.017453292f;
-  EXPECT_NEAR(turned, 6.0f, 0.7f) << "toward the target, by about 6 degrees in a second";
-  Step(4 * 60);
+  missile->Init(0.0f, Vector3(0, 0, 1), &targetObject->transform());
+  auto turned = [&] { return std::atan2(-missile->moveVector.x, missile->moveVector.z) / 0.017453292f; };
+  // Worked by hand: each frame turns by atan(sin 1 degree) and lengthens by sqrt(1 + sin^2 1 degree).
+  Step(30);
+  EXPECT_NEAR(turned(), 29.99543f, 1e-3f);
+  EXPECT_NEAR(glm::length(missile->moveVector), 1.0045786f, 1e-5f);
+  Step(30);
+  EXPECT_NEAR(turned(), 59.99086f, 1e-3f);
+  EXPECT_NEAR(glm::length(missile->moveVector), 1.0091781f, 1e-5f);
+
+  // A longer heading is a faster missile: the step is heading x speed x frame time.
+  missile->velocity = 6.0f;
+  const Vector3 before = missile->transform().position();
+  const float length = glm::length(missile->moveVector);
+  Step(1);
+  EXPECT_NEAR(glm::length(missile->transform().position() - before), glm::length(missile->moveVector) * 6.0f / 60.0f,
+              1e-5f);
+  EXPECT_GT(glm::length(missile->moveVector), length);
+
+  // Homing lasts 4 s; after it the heading is fixed whatever the target does.
+  Step(4 * 60 - 61 + 1);
   EXPECT_EQ(missile->state, 1);
   const Vector3 frozen = missile->moveVector;
   targetObject->transform().setPosition({10, 0, 0});

@@ -133,7 +133,7 @@ class GunTest : public ShotTest {
       trail->setEnabled(false);
       auto* animation = object->AddComponent<engine::Animation>();
       // 130 frames at 60 per second: "ATTACK" is frames 100..129, half a second.
-      auto clip = std::make_shared<engine::AnimationClip>("Robo", 130.0f / 60.0f);
+      auto clip = std::make_shared<engine::AnimationClip>("Robo", 130.0f / 60.0f, 60.0f);
       // It swings a shoulder only, so the body, where robot shots start, stays put.
       clip->SetCurve("body/right_kata", "localEulerAngles.z", engine::AnimationCurve({{0, 0}, {130.0f / 60.0f, 30}}));
       animation->clip = clip;

@@ -2,7 +2,12 @@
 // lasts, and both forward vulcans from the clip's event, with fans that grow with difficulty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+
+#include "content/Enemies.h"
+#include "engine/physics/Rigidbody.h"
 
 #include "game/enemies/bosses/EnemyBoss_st2.h"
 #include "tests/game/enemies/bosses/StageBossTestSupport.h"
@@ -145,6 +150,58 @@ TEST_P(Stage2EventTest, TheClipEventOrdersBothForwardVulcansOncePerPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage2Boss, Stage2EventTest, ::testing::Values(EventCase{2, 240}, EventCase{0, 960}));
+
+// The game's own stage-2 boss and its real forward vulcans: the clip event's order leaves as a fan
+// of 20 bullets 18 degrees apart (a full circle) from each vulcan on very hard, one on very easy.
+// Directions are read to the whole degree.
+class Stage2RealBossTest : public Stage2BossTest {
+ protected:
+  // Bullet directions in whole degrees 0..359 of every enemy shot on the field, by the x where
+  // it left (one list per muzzle).
+  static std::map<int, std::vector<int>> FansByMuzzle() {
+    std::map<int, std::vector<int>> fans;
+    for (engine::GameObject* shot : engine::GameObject::FindGameObjectsWithTag("AttackEnemy")) {
+      auto* body = shot->GetComponent<engine::Rigidbody>();
+      if (!body || shot->IsDestroyRequested()) continue;
+      int degrees = static_cast<int>(std::lround(std::atan2(body->velocity.z, body->velocity.x) * 57.29578f));
+      degrees = (degrees % 360 + 360) % 360;
+      fans[static_cast<int>(std::lround(shot->transform().position().x * 10.0f))].push_back(degrees);
+    }
+    for (auto& [x, fan] : fans) std::sort(fan.begin(), fan.end());
+    return fans;
+  }
+};
+
+TEST_F(Stage2RealBossTest, ForwardVulcansFireFullCirclesOfTwentyOnVeryHardAndSingleBulletsOnVeryEasy) {
+  for (int level : {4, 0}) {
+    SCOPED_TRACE(level);
+    game::GameManager::SetGameLevel(level);
+    auto prefab = engine::Resources::Load<engine::Prefab>(content::Enemies::kEnemyPaths[17]);
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* object = engine::Instantiate(*prefab, {0.0f, 0.0f, 10.0f}, engine::kIdentityRotation);
+    auto* boss = object->GetComponent<Boss>();
+    ASSERT_NE(boss, nullptr);
+    boss->IsEnemyAttack = [] { return false; };  // the core's own volley stays out of the count
+    RunUntilBattle(boss);
+    for (engine::GameObject* shot : engine::GameObject::FindGameObjectsWithTag("AttackEnemy"))
+      engine::DestroyImmediate(shot);
+
+    boss->OrderAttack_01();
+    const auto fans = FansByMuzzle();
+    ASSERT_EQ(fans.size(), 2u) << "one fan from each forward vulcan";
+    for (const auto& [x, fan] : fans) {
+      if (level == 0) {
+        EXPECT_EQ(fan.size(), 1u);
+        continue;
+      }
+      ASSERT_EQ(fan.size(), 20u);
+      // The sine table works in whole degrees, so a step can read one degree either way.
+      for (size_t i = 1; i < fan.size(); ++i) EXPECT_NEAR(fan[i] - fan[i - 1], 18, 1) << i;
+      EXPECT_NEAR(fan.front() + 360 - fan.back(), 18, 1) << "the fan closes the circle";
+    }
+    engine::DestroyImmediate(object);
+  }
+}
 
 }  // namespace
 }  // namespace bosstest
