@@ -57,6 +57,7 @@ void Continue::Update() {
 }
 
 bool Continue::StageHasEnded() {
+  if (GameManager::IsStageEnd()) return true;
   engine::GameObject* scene = GameManager::GetNowScene();
   const Play* driver = scene ? scene->GetComponent<Play>() : nullptr;
   return driver && driver->GetPlaySequence() == Play::PLAY_SEQUENCE::RESULT;

@@ -34,7 +34,7 @@ class Continue : public engine::Behaviour {
 
  private:
   void Answer();
-  // The stage's result is already on its way (the boss fell in the same moment).
+  // The stage's result is already on its way, or its boss has fallen (in the same moment).
   static bool StageHasEnded();
 
   SceneFreeze freeze;

@@ -88,7 +88,8 @@ void Play::UpdatePlayPlay() {
 
   GameManager::Update();
 
-  if (GameManager::IsPlayerDeath()) {
+  // Once the boss has fallen the stage is won, ships or not: no prompt.
+  if (GameManager::IsPlayerDeath() && !GameManager::IsStageEnd()) {
     engine::Debug::Log("Play: every ship is lost; the continue prompt opens");
     continueObject = MakeFromResource(Continue::kTemplatePath);
     playSequence = PLAY_SEQUENCE::CONTINUE;

@@ -134,6 +134,7 @@ TEST_F(BossAppearSequenceTest, TheEntranceWalksFromACalmFieldToTheBossesBattle) 
   EXPECT_GE(toBoss, 59);
   EXPECT_LE(toBoss, 61);
   EXPECT_TRUE(BossObject()->activeSelf());
+  EXPECT_EQ(boss->state, 0) << "not handed over yet";
 
   // The boss grows in while its entry clip plays, then stands in its place at full size.
   Step();
@@ -148,6 +149,7 @@ TEST_F(BossAppearSequenceTest, TheEntranceWalksFromACalmFieldToTheBossesBattle) 
   EXPECT_LT(GameManager::GetBossTimer(), GameManager::ENEMY_BOSS_APPEAR_TIME - 1) << "it ran during the wait";
   ASSERT_GT(StepUntil([] { return engine::GameObject::Find(game::BossAppearSequence::kObjectName) == nullptr; }), 0);
   EXPECT_FALSE(Camera()->IsPlay());
+  EXPECT_EQ(boss->state, 1) << "the boss opens its parts";
   EXPECT_EQ(engine::GameObject::Find("BossAppearEffect(Clone)"), nullptr);
   EXPECT_NEAR(GameManager::GetBossTimer(), GameManager::ENEMY_BOSS_APPEAR_TIME, 0.1f);
   EXPECT_TRUE(GameManager::IsBossAppearFlag());

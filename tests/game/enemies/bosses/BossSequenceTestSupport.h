@@ -107,6 +107,8 @@ class BossSequenceFixture : public testsupport::GameFixture {
 
   // The stage boss arrives as its entry formation brings it: flag up, timer running.
   FakeBoss* SpawnBoss(engine::Vector3 at = {0, 0, 40}, engine::Vector3 scale = {2, 2, 2}) {
+    // The flag comes first, as the wave scheduler raises it: the core marks itself the stage boss.
+    game::GameManager::SetBossAppearFlag();
     engine::GameObject* object = engine::GameObject::Create("boss_test(Clone)");
     object->tag = "Enemy";
     object->transform().setPosition(at);
@@ -119,7 +121,6 @@ class BossSequenceFixture : public testsupport::GameFixture {
     animation->playAutomatically = true;
     boss = object->AddComponent<FakeBoss>();
     game::GameManager::SetBossObject(object);
-    game::GameManager::SetBossAppearFlag();
     return boss;
   }
   engine::GameObject* BossObject() const { return boss ? &boss->gameObject() : nullptr; }

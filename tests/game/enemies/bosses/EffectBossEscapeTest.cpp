@@ -36,6 +36,7 @@ TEST_F(EffectBossEscapeTest, ATimeOutStopsTheBossLetsItClimbOffAndPassesTheStage
   // At creation: the boss stopped (its whole tree), the field cleared, the ships safe.
   EXPECT_EQ(boss->stopScriptCalls, 1);
   EXPECT_EQ(boss->stoppedTree, &BossObject()->transform());
+  EXPECT_FALSE(boss->enabled());
   Step();
   EXPECT_FALSE(game::ItemBox::IsExistItem());
   EXPECT_FALSE(itemGenerator->activeSelf());

@@ -63,4 +63,26 @@ TEST_F(StageEndOnceTest, TheResultOfAStageIsSentOnceAndTheNextStageMaySendItsOwn
   EXPECT_EQ(GameManager::GetPlayerLife(0), 4);
 }
 
+TEST_F(StageEndOnceTest, TheLastShipLostAsTheBossFallsOpensNoPromptAndTheStageIsCleared) {
+  for (bool shipsFirst : {true, false}) {
+    SCOPED_TRACE(shipsFirst ? "the ships fall first" : "the boss falls first");
+    StartPlaying();
+    SpawnBoss({0, 0, 25});
+    Step();
+    if (!shipsFirst) KillBoss();
+    for (int ship = 0; ship < GameManager::PLAYER_TYPE_MAX; ++ship) GameManager::SetPlayerLife(ship, 0);
+    Step();
+    if (shipsFirst) KillBoss();
+    game::EffectBossDeath* defeat = StartDefeat();
+    Step(5);
+    EXPECT_EQ(CountNamed("Continue(Clone)"), 0);
+    EXPECT_EQ(play->GetPlaySequence(), Sequence::PLAY);
+    ASSERT_GT(StepUntil([defeat] { return defeat->GetState() == State::ENDED; }, 3000), 0);
+    Step();
+    EXPECT_EQ(Results(), 1);
+    EXPECT_TRUE(GameManager::GetResultFlag());
+    EXPECT_EQ(GameManager::GetExp(), 500) << "no continue was paid";
+  }
+}
+
 }  // namespace
