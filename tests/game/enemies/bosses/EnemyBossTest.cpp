@@ -305,18 +305,45 @@ TEST_F(EnemyBossTest, HierarchyWalksCountAndCollectChildrenFirst) {
   EXPECT_EQ(boss.core->refChildPartObject[2].Get(), boss.back.Get());
 }
 
-TEST_F(EnemyBossTest, TheCircleLoopApproachesThenCirclesRouteTwoAtTheRadiusOfRoutePointOne) {
+TEST_F(EnemyBossTest, TheLoopsApproachRoutePointOneThenCircleRouteTwoOrCrossItAtHalfTheRate) {
+  struct Case {
+    int move;
+    float acrossRate;  // of the angle, for x
+  };
+  for (const Case& c :
+       {Case{EnemyBoss::MOVE_PATTERN::CIRCLE_LOOP, 1.0f}, Case{EnemyBoss::MOVE_PATTERN::COS_LOOP_VER_2, 0.5f}}) {
+    SCOPED_TRACE(c.move);
+    TestBoss boss = SpawnBoss();
+    boss.core->SetRoute(c.move, {{0, 0, 56}, {0, 0, 30}, {2, 0, 24}}, 0);
+    boss.core->nowVelocity = 12.0f;
+    for (int i = 0; i < 130; ++i) boss.core->MoveUpdate();
+    // 26 units at 0.2 a frame: on the last approach frame it snaps onto route point 1.
+    EXPECT_EQ(boss.object->transform().position(), engine::Vector3(0, 0, 30));
+    EXPECT_FLOAT_EQ(boss.core->moveAngle, 0.0f);
+    for (int i = 0; i < 170; ++i) boss.core->MoveUpdate();
+    // Each frame turns 360 / (2 pi 6 / 0.2) = 1.90986 degrees from the top of the circle round (2, 24).
+    EXPECT_NEAR(boss.core->moveAngle, 1.90986f * 170.0f, 0.01f);
+    const float a = boss.core->moveAngle * 0.017453292f;
+    const engine::Vector3 p = boss.object->transform().position();
+    EXPECT_NEAR(p.x, 2.0f + 6.0f * std::cos(c.acrossRate * a + 1.5707964f), 0.15f);
+    EXPECT_NEAR(p.z, 24.0f + 6.0f * std::sin(a + 1.5707964f), 0.15f);
+    engine::DestroyImmediate(boss.object.Get());
+  }
+}
+
+TEST_F(EnemyBossTest, AShieldedAgainPartIgnoresHitsAndACoverWithoutPartsToWaitForStaysAndSaysSo) {
   TestBoss boss = SpawnBoss();
-  boss.core->SetRoute(EnemyBoss::MOVE_PATTERN::CIRCLE_LOOP, {{0, 0, 56}, {0, 0, 30}, {0, 0, 24}}, 0);
-  boss.core->nowVelocity = 12.0f;
-  boss.core->state = 2;
-  for (int i = 0; i < 300; ++i) boss.core->MoveUpdate();
-  // Approach: 26 units at 0.2 a frame, then 170 frames round the circle of radius 6.
-  const engine::Vector3 p = boss.object->transform().position();
-  EXPECT_NEAR(std::hypot(p.x, p.z - 24.0f), 6.0f, 0.2f);
-  // Each frame turns 360 / (2 pi 6 / 0.2) = 1.90986 degrees from the top of the circle.
-  EXPECT_NEAR(boss.core->moveAngle, 1.90986f * 170.0f, 2.0f);  // a frame either way
-  EXPECT_NEAR(p.x, 6.0f * std::cos((boss.core->moveAngle + 90.0f) * 0.017453292f), 0.2f);
+  OpenInBattle(boss);
+  boss.back->SendMessage("SetInvalidFlag", true);
+  const float hp = boss.BackLife()->hitPoint;
+  boss.back->SendMessage("AddDamage", 1.0f);
+  EXPECT_FLOAT_EQ(boss.BackLife()->hitPoint, hp);
+  EXPECT_TRUE(boss.backMount->activeSelf()) << "shielding does not close the mounts";
+
+  boss.cover->GetComponent<game::EnemyBossChildAutoDestroy>()->partObject.clear();
+  Step(3);
+  EXPECT_TRUE(boss.cover);
+  EXPECT_EQ(log.Count("lists no part to wait for"), 1);
 }
 
 }  // namespace
