@@ -260,16 +260,18 @@ TEST_F(BossesTest, EachBossPlaysItsEntryClipAndTheClipEndsAsItBegan) {
     ASSERT_NE(boss, nullptr);
     auto* animation = boss->GetComponent<engine::Animation>();
     ASSERT_NE(animation, nullptr);
-    // Stage 4 makes its own cut of it the default clip at creation.
-    const std::shared_ptr<engine::AnimationClip> clip = animation->GetClip("Take 001");
-    ASSERT_NE(clip, nullptr);
-    EXPECT_FLOAT_EQ(clip->frameRate(), 30.0f);
-    EXPECT_GE(clip->length() * 30.0f, 120.0f - 1e-3f);
+    ASSERT_NE(animation->clip, nullptr);
+    // The stage-4 boss makes its "MOTION_1", cut from "Take 001", its default clip at creation.
+    EXPECT_EQ(animation->clip->name, c.type == 19 ? "MOTION_1" : "Take 001");
+    const auto entry = animation->GetClip("Take 001");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FLOAT_EQ(entry->frameRate(), 30.0f);
+    EXPECT_GE(entry->length() * 30.0f, 120.0f - 1e-3f);
     EXPECT_TRUE(animation->playAutomatically);
-    for (const auto& curve : clip->curves()) {
+    for (const auto& curve : entry->curves()) {
       SCOPED_TRACE(curve.path + " " + curve.property);
       EXPECT_NE(boss->transform().Find(curve.path), nullptr);
-      EXPECT_NEAR(curve.curve.Evaluate(0.0f), curve.curve.Evaluate(clip->length()), 1e-3f);
+      EXPECT_NEAR(curve.curve.Evaluate(0.0f), curve.curve.Evaluate(entry->length()), 1e-3f);
     }
   }
   // Stages 2 and 3 fire from events of the clip they replay in battle, which needs bossType.
