@@ -43,7 +43,8 @@ class BossKit {
                             Vector3 euler = Vector3(0.0f), const std::function<Parts()>& shape = {});
 
   // The core: the boss's collider and character mover on the root, over its body `offset` units
-  // along z from the root.
+  // along z from the root. Kept narrower than the body, since it soaks up the player's shots while
+  // the parts stand: shots past its sides reach the parts behind it.
   void Core(float offset, float radius);
   // The core's template values: its parts in the boss's part order, its own bullet, the death
   // effect and explosion, and whether it replays its clip in battle (bossType not 0).

@@ -104,7 +104,7 @@ engine::GameObject* BuildWing(BossKit& kit, engine::GameObject* core, float side
 
 void BuildBossStage1(engine::GameObject& root) {
   BossKit kit(root, 1);
-  kit.Core(kCoreOffset, 1.8f);
+  kit.Core(kCoreOffset, 1.1f);
   engine::GameObject* core = kit.Piece(&root, "core", {0, 0, kCoreOffset}, {}, Hull);
   kit.Thruster(core, {1.4f, 0.0f, 5.4f});
   kit.Thruster(core, {-1.4f, 0.0f, 5.4f});

@@ -93,7 +93,7 @@ Side BuildSide(BossKit& kit, engine::GameObject* core, float side) {
 
 void BuildBossStage2(engine::GameObject& root) {
   BossKit kit(root, 2);
-  kit.Core(kCoreOffset, 2.0f);
+  kit.Core(kCoreOffset, 1.3f);
   engine::GameObject* core = kit.Piece(&root, "core", {0, 0, kCoreOffset}, {}, Shell);
   kit.Thruster(core, {0.0f, 0.4f, 3.6f});
   const Side left = BuildSide(kit, core, -1.0f);

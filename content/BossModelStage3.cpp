@@ -43,7 +43,7 @@ Parts HeadPlate() {
 
 Parts Abdomen() {
   return {
-      BossShape(MeshBuilder::Sphere(1.8f, 10, 5), {0, 0, 0.6f}, kPart, {}, {1.0f, 0.55f, 1.2f}),
+      BossShape(MeshBuilder::Sphere(1.8f, 10, 5), {0, 0, 0.6f}, kPart, {}, {1.25f, 0.55f, 1.2f}),
       BossShape(MeshBuilder::Tube(1.5f, 1.1f, 0.4f, 10), {0, 0.5f, 0.4f}, Palette::kBossDark, {}, {1.0f, 1.0f, 1.15f}),
       BossShape(MeshBuilder::Cylinder(0.5f, 0.5f, 8), {0, 1.0f, -0.4f}, Palette::kBossDark),
       BossShape(MeshBuilder::Cylinder(0.14f, 1.2f, 6), {0, 1.1f, -1.0f}, Palette::kBossHullLight, {90, 0, 0})};
@@ -121,7 +121,7 @@ Side BuildSide(BossKit& kit, engine::GameObject* core, float side) {
 
 void BuildBossStage3(engine::GameObject& root) {
   BossKit kit(root, 3);
-  kit.Core(kCoreOffset, 1.8f);
+  kit.Core(kCoreOffset, 1.1f);
   engine::GameObject* core = kit.Piece(&root, "core", {0, 0, kCoreOffset}, {}, Body);
   kit.Thruster(core, {0.0f, 0.2f, 5.4f});
   kit.Mount<game::BossWeaponCharge>(core, "w_s_shot01_charge", {0, 0.3f, -4.2f}, EnemyShots::kCharge);
@@ -129,7 +129,7 @@ void BuildBossStage3(engine::GameObject& root) {
   engine::GameObject* front = kit.Piece(core, "front", {0, 0.3f, -2.4f}, {}, HeadPlate);
   kit.Part(front, {3.2f, 1.0f, 2.0f}, {0, 0, -0.4f});
   engine::GameObject* back = kit.Piece(core, "back", {0, 0, 2.6f}, {}, Abdomen);
-  auto* backLife = kit.Part(back, {3.4f, 1.2f, 4.0f}, {0, 0, 0.6f});
+  auto* backLife = kit.Part(back, {4.4f, 1.2f, 4.0f}, {0, 0, 0.6f});
   auto* rear = kit.Mount<game::BossWeaponVulcan00>(back, "WeaponValcanPlayer", {0, 1.1f, -1.7f}, EnemyShots::kBullet);
   rear->autoAttack = true;
   backLife->attackObject.emplace_back(&rear->gameObject());

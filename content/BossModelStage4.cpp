@@ -92,7 +92,7 @@ engine::GameObject* BuildWing(BossKit& kit, engine::GameObject* core, float side
 
 void BuildBossStage4(engine::GameObject& root) {
   BossKit kit(root, 4);
-  kit.Core(kCoreOffset, 2.0f);
+  kit.Core(kCoreOffset, 1.3f);
   engine::GameObject* core = kit.Piece(&root, "core", {0, 0, kCoreOffset}, {}, Delta);
   kit.Thruster(core, {1.4f, 0.2f, 6.2f});
   kit.Thruster(core, {0.0f, 0.2f, 6.2f});
