@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/Atlases.h"
+#include "content/BossPreviewScenes.h"
+#include "content/Bosses.h"
 #include "content/Enemies.h"
 #include "content/EnemyShots.h"
 #include "content/Items.h"
@@ -28,6 +30,8 @@ void RegisterAll() {
   Enemies::Register();
   EnemyShots::Register();
   Items::Register();
+  Bosses::Register();
+  BossPreviewScenes::Register();
 }
 
 }  // namespace content

@@ -3,9 +3,9 @@
 namespace content {
 
 // The enemy templates the wave scheduler hands to its formations (indexed like
-// EnemyGenerator::ENEMY_TYPE; an empty path is a type without a template yet), their explosions
-// and the hit sparks of the enemies' shots. Procedural models in greys and warm oranges, each
-// kind with its own outline.
+// EnemyGenerator::ENEMY_TYPE; an empty path is a type without a template yet; the bosses' come from Bosses), their
+// explosions and the hit sparks of the enemies' shots. Procedural models in greys and warm oranges, each kind with its
+// own outline.
 class Enemies {
  public:
   static constexpr int kTypeCount = 24;
@@ -25,10 +25,10 @@ class Enemies {
                                                           "Prefab/Enemy/middle_boss_02",
                                                           "",
                                                           "Prefab/Enemy/middle_boss_03",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",
+                                                          "Prefab/Enemy/boss_01",
+                                                          "Prefab/Enemy/boss_02",
+                                                          "Prefab/Enemy/boss_03",
+                                                          "Prefab/Enemy/boss_04",
                                                           "",
                                                           "",
                                                           "",

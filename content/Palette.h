@@ -42,6 +42,17 @@ struct Palette {
   static constexpr Color kEnemyRust{0.55f, 0.25f, 0.10f};
   static constexpr Color kFireFlash{1.0f, 0.85f, 0.5f};
 
+  // Bosses: a dark gunmetal body with a burning eye, and parts in the colour of their stage, so the
+  // player sees what to shoot (the boss material's grey dims all of them a little).
+  static constexpr Color kBossHull{0.40f, 0.41f, 0.45f};
+  static constexpr Color kBossHullLight{0.66f, 0.66f, 0.68f};
+  static constexpr Color kBossDark{0.22f, 0.22f, 0.25f};
+  static constexpr Color kBossEye{1.0f, 0.22f, 0.12f};
+  static constexpr Color kBossOrange{1.0f, 0.52f, 0.16f};  // stage 1
+  static constexpr Color kBossCrimson{0.9f, 0.2f, 0.17f};  // stage 2
+  static constexpr Color kBossAmber{1.0f, 0.78f, 0.25f};   // stage 3
+  static constexpr Color kBossSand{0.9f, 0.74f, 0.5f};     // stage 4
+
   // Shots. The enemies' are hot, brighter than their hulls' orange, with a light rim; the
   // player's are bright and cool.
   static constexpr Color kShotMagenta{1.0f, 0.12f, 0.78f};

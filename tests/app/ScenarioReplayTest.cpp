@@ -16,14 +16,9 @@ namespace {
 using apptest::Scenario;
 using apptest::Scenarios;
 
-// Errors every play run logs today: the stage bosses' templates are not made yet. A line goes from
-// here when its boss is built; any other error or warning fails the replay.
-const std::set<std::string> kKnownErrors = {
-    "error: resource not found: True/Other/boss_st1", "error: resource not found: True/Other/boss_st2",
-    "error: resource not found: True/Other/boss_st3", "error: resource not found: True/Other/boss_st4",
-    "error: resource not found: True/Other/boss_st5", "error: resource not found: True/Other/boss_st6",
-    "error: resource not found: True/Other/boss_st7", "error: resource not found: True/Other/boss_st8",
-};
+// Errors every play run is known to log while a piece of content is still missing: a line goes
+// from here when its piece is built; any other error or warning fails the replay.
+const std::set<std::string> kKnownErrors = {};
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -306,15 +306,13 @@ TEST_F(StageScenarioTest, StageOneRunsToTheBossEntry) {
   }
   ASSERT_GE(bossAt, 0) << "no boss entry within five minutes";
   EXPECT_EQ(engine::GameObject::Find("Colony /Stopper"), nullptr) << "the boss waits for the end of the colony";
-  EXPECT_TRUE(log.Contains("no boss entrance template")) << "the boss entry was started";
+  EXPECT_NE(engine::GameObject::Find("BossAppearSequence(Clone)"), nullptr) << "the boss entry was started";
+  EXPECT_NE(engine::GameObject::Find("boss_st1(Clone)"), nullptr) << "the stage's boss came with it";
   EXPECT_NE(engine::GameObject::Find("UI Root (2D)/Camera/Anchor_TL/Panel_TL/score_spr0"), nullptr)
       << "the real HUD is up";
   Step(120);
-  for (const engine::LogLine& line : log.Lines()) {
-    // The bosses' HUD pictures come with the bosses.
-    if (line.level != engine::LogLevel::Error || line.text.find("True/Other/boss_st") != std::string::npos) continue;
-    ADD_FAILURE() << line.text;
-  }
+  for (const engine::LogLine& line : log.Lines())
+    if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.text;
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The stage-1 boss scenario of tools/scenarios, played in-process as the app's headless run
+// plays them and watched frame by frame: the replay test sees their log lines, this one sees the
+// objects of the boss's entrance and of the end of the stage come and go in their order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/MyMath.h"
+#include "game/scenes/Logo.h"
+#include "tests/app/ScenarioTable.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+using engine::GameObject;
+
+// The first frame on which each thing was seen (-1: never).
+struct Seen {
+  int boss = -1;        // the stage-1 boss, shown or switched off by its entrance
+  int appear = -1;      // the entrance
+  int battle = -1;      // the boss on the field with its entrance over
+  int stageEnd = -1;    // the end after a defeat
+  int escape = -1;      // the end after a time-out
+  int mothership = -1;  // the pick-up
+  int result = -1;      // the result overlay
+  int continuePrompt = -1;
+  float bossHighestZ = -1e9f;  // how far up the field the boss got
+};
+
+class BossStageScenario : public testsupport::GameFixture {
+ protected:
+  Seen Play(const std::string& name) {
+    Seen seen;
+    const apptest::Scenario* found = nullptr;
+    for (const apptest::Scenario& s : apptest::Scenarios())
+      if (s.name == name) found = &s;
+    EXPECT_NE(found, nullptr) << name << " is not in the scenario table";
+    if (!found) return seen;
+    engine::Random::InitState(found->seed);
+    EXPECT_TRUE(script->LoadFile(ORVANE_SCENARIOS_DIR "/" + found->input)) << found->input;
+    game::Logo::SetFirstScene(found->scene);
+    LoadScene(engine::SceneManager::StartScene());
+    auto mark = [](int& at, int frame, bool now) {
+      if (now && at < 0) at = frame;
+    };
+    for (int frame = 1; frame <= static_cast<int>(found->frames); ++frame) {
+      world->Step();
+      const GameObject* boss = GameObject::FindIncludingInactive("boss_st1(Clone)");
+      mark(seen.boss, frame, boss != nullptr);
+      if (boss) seen.bossHighestZ = std::max(seen.bossHighestZ, boss->transform().position().z);
+      mark(seen.appear, frame, GameObject::Find("BossAppearSequence(Clone)") != nullptr);
+      mark(seen.battle, frame,
+           seen.appear >= 0 && boss && boss->activeInHierarchy() && !GameObject::Find("BossAppearSequence(Clone)"));
+      mark(seen.stageEnd, frame, GameObject::Find("EffectBossBakuhatu(Clone)") != nullptr);
+      mark(seen.escape, frame, GameObject::Find("BossEscape(Clone)") != nullptr);
+      mark(seen.mothership, frame, GameObject::Find("result_mothership_01(Clone)") != nullptr);
+      mark(seen.result, frame, GameObject::Find("Result(Clone)") != nullptr);
+      mark(seen.continuePrompt, frame, GameObject::Find("Continue(Clone)") != nullptr);
+    }
+    return seen;
+  }
+};
+
+// Stage 1 from its start: the waves, the entrance, then the ships keep out of the fight: the boss
+// time runs out, the boss climbs away, and the stage still ends with the pick-up and the result.
+TEST_F(BossStageScenario, StageOneBossEscapesWhenItsTimeRunsOut) {
+  const Seen seen = Play("boss_escape");
+  ASSERT_GT(seen.boss, 0);
+  EXPECT_GT(seen.battle, seen.appear);
+  EXPECT_GT(seen.escape, seen.battle);
+  EXPECT_GT(seen.bossHighestZ, 1.5f * game::MyMath::GetScreenTopOfWorld()) << "the boss flew off the top";
+  EXPECT_EQ(seen.stageEnd, -1);
+  EXPECT_GT(seen.mothership, seen.escape);
+  EXPECT_GT(seen.result, seen.mothership);
+  EXPECT_EQ(seen.continuePrompt, -1);
+}
+
+}  // namespace
