@@ -265,6 +265,9 @@ void EnemyGenerator::EachUpdate() {
   if (state == 1) {
     waitTime -= engine::Time::deltaTime();
     if (waitTime > 0) return;
+    // A stage already lost or won shows its result while the field runs on; no boss comes into it
+    // (its entrance would freeze the scene under the result and change the music).
+    if (GameManager::IsStageEnd()) return;
     GameManager::SetBossAppearFlag();
     if (enemy) enemy->Update();
     if (bossAppearPrefab)

@@ -191,6 +191,19 @@ TEST_F(EnemyGeneratorTest, WavesCycleWhileTheStopperExistsAndTheBossFollowsItsRe
   EXPECT_FALSE(self);
 }
 
+TEST_F(EnemyGeneratorTest, NoBossComesOnceTheStageHasEnded) {
+  auto* generator = MakeGenerator(1, false);
+  int pattern = -1;
+  for (int i = 0; i < 3 && pattern != 23; ++i) pattern = NextReady(generator);
+  ASSERT_EQ(pattern, 23);
+  ASSERT_EQ(generator->GetState(), 1);
+  GameManager::Result(false);  // the last ship went down while the boss was on its way
+  Step(120);
+  EXPECT_FALSE(GameManager::IsBossAppearFlag());
+  EXPECT_EQ(engine::GameObject::Find("BossAppearSequence(Clone)"), nullptr);
+  EXPECT_EQ(generator->GetState(), 1) << "the scheduler waits for the scene to change";
+}
+
 TEST_F(EnemyGeneratorTest, AWaveShotDownToTheLastEnemyEarnsExperience) {
   auto* generator = MakeGenerator(1);
   // Wave 1 readied; count every one of its enemies as destroyed.
