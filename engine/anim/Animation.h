@@ -52,7 +52,8 @@ class Animation : public Behaviour {
   bool IsPlaying(const std::string& name) const;
   bool isPlaying() const { return IsPlaying(); }
 
-  // Speed 1 plays forward in real time, 0 stands still, below 0 plays backwards.
+  // Speed 1 plays forward in real time, 0 stands still (and still counts as playing), below 0 plays
+  // backwards. The speed stays with the clip across Play and Stop.
   void SetSpeed(const std::string& name, float speed);
   float GetSpeed(const std::string& name) const;
   // Playback time in seconds; an event exactly at the new time fires on the next step.

@@ -234,6 +234,7 @@ TEST_F(EnemyShotsTest, MissileTurnsAboutADegreeAFrameGrowingFasterThenNeverAgain
   EXPECT_NEAR(glm::length(missile->transform().position() - before), glm::length(missile->moveVector) * 6.0f / 60.0f,
               1e-5f);
   EXPECT_GT(glm::length(missile->moveVector), length);
+  missile->velocity = 0.0f;  // standing still again, so that it never leaves the field
 
   // Homing lasts 4 s; after it the heading is fixed whatever the target does.
   Step(4 * 60 - 61 + 1);

@@ -110,5 +110,13 @@ TEST_F(Stage1BossTest, AWingLostBeforeTheOrderLeavesItsVulcansOutAndTheRestGoAut
   ExpectDecoysUntouched();
 }
 
+// The game's own boss finds every mount of its lists inside itself.
+TEST_F(Stage1BossTest, TheGameBossFindsEveryMount) {
+  Boss* boss = SpawnGameBoss<Boss>(1);
+  ASSERT_NE(boss, nullptr);
+  for (int i = 0; i < Boss::BOSS_ATTACKER::MAX; ++i) EXPECT_NE(boss->Attacker(i), nullptr) << Boss::kAttackerNames[i];
+  EXPECT_NE(boss->Back(), nullptr) << Boss::kBackMountPath;
+}
+
 }  // namespace
 }  // namespace bosstest

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 
-#include "content/Enemies.h"
 #include "engine/physics/Rigidbody.h"
 
 #include "game/enemies/bosses/EnemyBoss_st2.h"
@@ -172,14 +171,18 @@ class Stage2RealBossTest : public Stage2BossTest {
   }
 };
 
+TEST_F(Stage2RealBossTest, TheGameBossHasEveryMountInItsOrder) {
+  Boss* boss = SpawnGameBoss<Boss>(2);
+  ASSERT_NE(boss, nullptr);
+  for (int i = 0; i < Boss::BOSS_ATTACKER::MAX; ++i) EXPECT_NE(boss->Attacker(i), nullptr) << i;
+  EXPECT_NE(boss->gameObject().GetComponent<engine::Animation>()->GetClip(boss->dummyAnimName), nullptr);
+}
+
 TEST_F(Stage2RealBossTest, ForwardVulcansFireFullCirclesOfTwentyOnVeryHardAndSingleBulletsOnVeryEasy) {
   for (int level : {4, 0}) {
     SCOPED_TRACE(level);
     game::GameManager::SetGameLevel(level);
-    auto prefab = engine::Resources::Load<engine::Prefab>(content::Enemies::kEnemyPaths[17]);
-    ASSERT_NE(prefab, nullptr);
-    engine::GameObject* object = engine::Instantiate(*prefab, {0.0f, 0.0f, 10.0f}, engine::kIdentityRotation);
-    auto* boss = object->GetComponent<Boss>();
+    Boss* boss = SpawnGameBoss<Boss>(2);
     ASSERT_NE(boss, nullptr);
     boss->IsEnemyAttack = [] { return false; };  // the core's own volley stays out of the count
     RunUntilBattle(boss);
@@ -199,7 +202,7 @@ TEST_F(Stage2RealBossTest, ForwardVulcansFireFullCirclesOfTwentyOnVeryHardAndSin
       for (size_t i = 1; i < fan.size(); ++i) EXPECT_NEAR(fan[i] - fan[i - 1], 18, 1) << i;
       EXPECT_NEAR(fan.front() + 360 - fan.back(), 18, 1) << "the fan closes the circle";
     }
-    engine::DestroyImmediate(object);
+    engine::DestroyImmediate(&boss->gameObject());
   }
 }
 

@@ -141,5 +141,13 @@ TEST_P(Stage3EventTest, RingsAndTheChargeBallFireFromTheClipEventsJammedOrNot) {
 
 INSTANTIATE_TEST_SUITE_P(Stage3Boss, Stage3EventTest, ::testing::Values(EventCase{2, 3}, EventCase{4, 6}));
 
+// The game's own boss finds every mount of its lists inside itself.
+TEST_F(Stage3BossTest, TheGameBossFindsEveryMount) {
+  Boss* boss = SpawnGameBoss<Boss>(3);
+  ASSERT_NE(boss, nullptr);
+  for (int i = 0; i < Boss::BOSS_ATTACKER::MAX; ++i) EXPECT_NE(boss->Attacker(i), nullptr) << Boss::kAttackerNames[i];
+  EXPECT_NE(boss->Back(), nullptr) << Boss::kBackMountPath;
+}
+
 }  // namespace
 }  // namespace bosstest

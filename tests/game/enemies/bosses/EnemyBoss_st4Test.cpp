@@ -166,5 +166,25 @@ TEST_P(Stage4MissileTest, VolleysStartWithTheFirstFreeLauncherAndOrderEveryLaunc
 
 INSTANTIATE_TEST_SUITE_P(Stage4Boss, Stage4MissileTest, ::testing::Values(MissileCase{0, 2.2f}, MissileCase{4, 1.8f}));
 
+// The game's own boss finds every mount of its lists inside itself.
+TEST_F(Stage4BossTest, TheGameBossFindsEveryMount) {
+  Boss* boss = SpawnGameBoss<Boss>(4);
+  ASSERT_NE(boss, nullptr);
+  for (int i = 0; i < Boss::BOSS_ATTACKER::MAX; ++i) EXPECT_NE(boss->Attacker(i), nullptr) << Boss::kAttackerNames[i];
+  for (int i = 0; i < Boss::BOSS_PART::MAX; ++i) EXPECT_NE(boss->Muzzle(i), nullptr) << Boss::kMuzzleNames[i];
+  EXPECT_NE(boss->laserObject, nullptr);
+}
+
+// In battle the game's own boss burns its left lasers first, one beam at each muzzle.
+TEST_F(Stage4BossTest, TheGameBossBurnsItsLeftLasersFirst) {
+  game::GameManager::SetGameLevel(2);
+  Boss* boss = SpawnGameBoss<Boss>(4);
+  ASSERT_NE(boss, nullptr);
+  RunUntilBattle(boss);
+  ASSERT_GT(FramesUntil([] { return !BeamMuzzles().empty(); }, 10 * kFramesPerSecond), 0);
+  EXPECT_EQ(BeamMuzzles(), kLeftMuzzles);
+  EXPECT_EQ(Plays(game::MySound::SE_SHOT_LASER_MIN), 1);
+}
+
 }  // namespace
 }  // namespace bosstest

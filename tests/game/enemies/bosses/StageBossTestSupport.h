@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Enemies.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -79,7 +80,7 @@ class StageBossFixture : public enemytest::EnemyFixture {
   template <class T>
   T* SpawnBoss(const BossSpec& spec, std::function<void(T&)> setup = {}) {
     BuildDecoy(spec);
-    auto prefab = std::make_shared<engine::Prefab>(spec.model, [this, spec, setup](engine::GameObject& root) {
+    auto prefab = std::make_shared<engine::Prefab>(spec.model, [spec, setup](engine::GameObject& root) {
       auto* animation = root.AddComponent<engine::Animation>();
       animation->playAutomatically = false;
       auto clip = std::make_shared<engine::AnimationClip>(game::EnemyBoss::kEntryClip, kEntryClipSeconds, 30.0f);
@@ -97,6 +98,15 @@ class StageBossFixture : public enemytest::EnemyFixture {
       if (setup) setup(*boss);
     });
     prefabs.push_back(prefab);
+    engine::GameObject* object = engine::Instantiate(*prefab, {0.0f, 0.0f, 10.0f}, engine::kIdentityRotation);
+    return object->GetComponent<T>();
+  }
+
+  // The game's own boss of a stage (1 to 4), from the template its entry formation spawns.
+  template <class T>
+  T* SpawnGameBoss(int stage) {
+    auto prefab = engine::Resources::Load<engine::Prefab>(content::Enemies::kEnemyPaths[15 + stage]);
+    if (!prefab) return nullptr;
     engine::GameObject* object = engine::Instantiate(*prefab, {0.0f, 0.0f, 10.0f}, engine::kIdentityRotation);
     return object->GetComponent<T>();
   }
