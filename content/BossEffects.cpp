@@ -82,23 +82,28 @@ void BuildExplosion(GameObject& root, const std::vector<Blast>& layers) {
 }
 
 void BuildPartExplosion(GameObject& root) {
-  BuildExplosion(root,
-                 {
-                     {.bursts = {{0.0f, 3}},
-                      .size = 4.0f,
-                      .speed = 0.5f,
-                      .life = 0.25f,
-                      .start = Palette::kWhite,
-                      .end = Palette::WithAlpha(Palette::kFireFlash, 0)},
-                     {.bursts = {{0.0f, 16}, {0.12f, 8}}, .size = 2.2f, .speed = 6.0f, .life = 0.7f, .radius = 0.8f},
-                     {.bursts = {{0.1f, 10}},
-                      .size = 1.2f,
-                      .speed = 3.0f,
-                      .life = 1.2f,
-                      .radius = 1.0f,
-                      .start = Palette::kEnemyAmber,
-                      .end = Palette::WithAlpha(Palette::kEnemyRust, 0)},
-                 });
+  BuildExplosion(root, {
+                           {.bursts = {{0.0f, 2}},
+                            .size = 3.0f,
+                            .speed = 0.5f,
+                            .life = 0.2f,
+                            .start = Palette::kFireFlash,
+                            .end = Palette::WithAlpha(Palette::kEnemyOrange, 0)},
+                           {.bursts = {{0.0f, 10}, {0.15f, 6}},
+                            .size = 1.8f,
+                            .speed = 6.0f,
+                            .life = 0.6f,
+                            .radius = 0.8f,
+                            .start = Palette::WithAlpha(Palette::kEnemyAmber, 0.8f),
+                            .end = Palette::WithAlpha(Palette::kEnemyRust, 0)},
+                           {.bursts = {{0.1f, 8}},
+                            .size = 1.0f,
+                            .speed = 3.0f,
+                            .life = 1.1f,
+                            .radius = 1.0f,
+                            .start = Palette::WithAlpha(Palette::kEnemyOrange, 0.7f),
+                            .end = Palette::WithAlpha(Palette::kEnemyRust, 0)},
+                       });
 }
 
 // A whole boss going up: blasts scattered over its body for a second and a half, then the big one.
@@ -106,14 +111,24 @@ void BuildBossExplosion(GameObject& root) {
   std::vector<ParticleEmitter::Burst> scattered;
   for (int i = 0; i < 8; ++i) scattered.push_back({0.18f * static_cast<float>(i), 8});
   BuildExplosion(root, {
-                           {.bursts = scattered, .size = 3.0f, .speed = 4.0f, .life = 0.7f, .radius = 5.0f},
+                           {.bursts = scattered,
+                            .size = 2.6f,
+                            .speed = 4.0f,
+                            .life = 0.7f,
+                            .radius = 5.0f,
+                            .start = Palette::WithAlpha(Palette::kEnemyAmber, 0.8f)},
                            {.bursts = {{1.5f, 4}},
                             .size = 10.0f,
                             .speed = 1.0f,
                             .life = 0.45f,
                             .start = Palette::kWhite,
                             .end = Palette::WithAlpha(Palette::kFireFlash, 0)},
-                           {.bursts = {{1.5f, 40}}, .size = 3.2f, .speed = 12.0f, .life = 1.2f, .radius = 1.5f},
+                           {.bursts = {{1.5f, 30}},
+                            .size = 3.0f,
+                            .speed = 12.0f,
+                            .life = 1.2f,
+                            .radius = 1.5f,
+                            .start = Palette::WithAlpha(Palette::kEnemyAmber, 0.8f)},
                            {.bursts = {{1.6f, 24}},
                             .size = 1.6f,
                             .speed = 5.0f,
@@ -132,7 +147,12 @@ void BuildStageEnd(GameObject& root) {
   fire->transform().SetParent(&root.transform(), false);
   std::vector<ParticleEmitter::Burst> rolling;
   for (int i = 0; i < 24; ++i) rolling.push_back({0.25f * static_cast<float>(i), 6});
-  AddBlast(*fire, {.bursts = rolling, .size = 3.0f, .speed = 3.5f, .life = 0.8f, .radius = 5.0f});
+  AddBlast(*fire, {.bursts = rolling,
+                   .size = 2.6f,
+                   .speed = 3.5f,
+                   .life = 0.8f,
+                   .radius = 5.0f,
+                   .start = Palette::WithAlpha(Palette::kEnemyAmber, 0.8f)});
   AddBlast(*fire, {.bursts = {{6.0f, 5}},
                    .size = 14.0f,
                    .speed = 1.0f,

@@ -44,6 +44,9 @@ class ResultTest : public stagetest::StageFixture {
     RunIntro();
     Step();
     ASSERT_EQ(play->GetPlaySequence(), game::Play::PLAY_SEQUENCE::PLAY);
+    // The test colony has no stopper, so its waves would go straight to the boss, whose entrance
+    // caption holds the overlay back; these tests are about the overlay alone.
+    if (engine::GameObject* waves = engine::GameObject::Find("EnemyGenerator")) waves->SetActive(false);
     // The test stage has no camera to measure the play field from.
     game::Hit::screenLeft = -10;
     game::Hit::screenRight = 10;
