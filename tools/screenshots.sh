@@ -14,13 +14,18 @@ cmake --preset release > /dev/null
 cmake --build --preset release -j "$(nproc)" --target orvane
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-# Scenario lines only: the indented log lines under them are the replay test's.
+# Each scenario runs on its own save folder, all at once: the long ones (the boss's escape runs
+# 17000 frames) set the time, not the sum.
+pids=()
 while IFS= read -r line; do
   [[ -z "$line" || "$line" == "#"* || "$line" == [[:space:]]* ]] && continue
   read -r name scene seed frames input <<< "$line"
-  args=(--offscreen --scene "$scene" --seed "$seed" --data-dir "$data" --frames "$frames")
+  mkdir -p "$data/$name"
+  args=(--offscreen --scene "$scene" --seed "$seed" --data-dir "$data/$name" --frames "$frames")
   [ "$input" != "-" ] && args+=(--input "tools/scenarios/$input")
-  rm -rf "${data:?}"/*
-  ./build/release/orvane "${args[@]}" --screenshot "$out/$name.png" > /dev/null
-  echo "$out/$name.png"
+  (./build/release/orvane "${args[@]}" --screenshot "$out/$name.png" > /dev/null && echo "$out/$name.png") &
+  pids+=($!)
 done < tools/scenarios/scenarios.txt
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+exit $status
