@@ -386,6 +386,10 @@ void Animation::Bind(State& s) {
     GameObject* target = &gameObject();
     if (!c.path.empty()) {
       Transform* found = transform().Find(c.path);
+      if (found) boundPaths_.insert(c.path);
+      // A child that was there at an earlier bind has since been destroyed (a part broken away):
+      // its curves go quietly. Only a path never found is a fault of the clip.
+      if (!found && boundPaths_.count(c.path)) continue;
       if (!found) {
         WarnOnce("path:" + s.name + ":" + c.path, "Animation on \"" + gameObject().name + "\": clip \"" + s.name +
                                                       "\" animates \"" + c.path +

@@ -132,6 +132,8 @@ class Animation : public Behaviour {
   uint64_t nextSession_ = 0;
   bool registered_ = false;
   std::set<std::string> warned_;
+  // Paths of this object's clips found at a bind: missing later, they were destroyed, not mistyped.
+  std::set<std::string> boundPaths_;
 };
 
 }  // namespace engine

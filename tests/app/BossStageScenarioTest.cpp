@@ -78,4 +78,22 @@ TEST_F(BossStageScenario, StageOneBossEscapesWhenItsTimeRunsOut) {
   EXPECT_EQ(seen.continuePrompt, -1);
 }
 
+// Stage 1 from its start as the robot: the waves, the entrance, then a fight that kills the boss:
+// its end sequence comes, the mothership picks the robot up after its approach, and the stage ends
+// once, cleared, with no escape and no continue prompt.
+TEST_F(BossStageScenario, StageOneBossDiesAndTheStageEndsOnceCleared) {
+  const Seen seen = Play("boss_defeat");
+  ASSERT_GT(seen.boss, 0);
+  EXPECT_GT(seen.battle, seen.appear);
+  EXPECT_GT(seen.stageEnd, seen.battle) << "the boss never died";
+  EXPECT_EQ(GameObject::FindIncludingInactive("boss_st1(Clone)"), nullptr) << "the dead boss is still there";
+  EXPECT_GE(seen.mothership - seen.stageEnd, 60) << "the pick-up came before the approach";
+  EXPECT_GT(seen.result, seen.mothership);
+  EXPECT_EQ(log.Count("EnemyBoss: boss_st1(Clone) is destroyed"), 1);
+  EXPECT_EQ(log.Count("Play: the stage is cleared"), 1);
+  EXPECT_EQ(log.Count("Result: score"), 1);
+  EXPECT_EQ(seen.escape, -1);
+  EXPECT_EQ(seen.continuePrompt, -1);
+}
+
 }  // namespace

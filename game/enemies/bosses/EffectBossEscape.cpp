@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/EffectBossEscape.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
@@ -15,6 +16,7 @@ EffectBossEscape::~EffectBossEscape() = default;
 
 void EffectBossEscape::Awake() {
   refTransform = &transform();
+  engine::Debug::Log("EffectBossEscape: the boss time is up; the boss escapes");
   ClearField({"Item", "AttackEnemy", "Attack"});
   bossObject = GameManager::GetBossObject();
   // A boss already gone has nothing left to stop.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
@@ -214,6 +215,7 @@ void EnemyBoss::AddDamage(float damage) {
 }
 
 void EnemyBoss::DeathUpdate() {
+  engine::Debug::Log("EnemyBoss: " + gameObject().name + " is destroyed");
   Score::AddScore(SCORE_BOSS_CORE);
   GameManager::AddExperience(GameManager::EXP::BOSS);
   if (isLastBoss) MySound::Play(MySound::SE_EXPLOSION_BOSS, MySound::CREATE_ONCE);

@@ -119,6 +119,7 @@ void StageEndSequence::UpdateApproach() {
   if (!motherShip)
     engine::Debug::LogError(std::string("StageEndSequence: no mothership from \"") + kMotherShipPath +
                             "\"; the ships board without it");
+  engine::Debug::Log("StageEndSequence: the mothership picks the ships up");
   controller->BossDeathMove(PICKUP_POINT, PICKUP_FRAME, DEATH_MOVE::ATTACH);
   state = STATE::MOTHERSHIP_DOWN;
 }

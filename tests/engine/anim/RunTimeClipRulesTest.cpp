@@ -235,3 +235,35 @@ TEST_F(Rules, TheDefaultClipStartsAgainWhenItsObjectIsSwitchedBackOn) {
   Step();
   EXPECT_NEAR(X(a), 11.0f, 1e-3f);
 }
+
+// A boss's parts break away while its clip still animates them: playing the clip again skips the
+// gone part quietly and still drives the rest, while a path that never was there warns once.
+TEST_F(Rules, APartDestroyedSinceTheLastPlayIsSkippedQuietlyAndAMistypedPathStillWarns) {
+  GameObject* root = GameObject::Create("boss_st1(Clone)");
+  GameObject* wing = GameObject::Create("wing");
+  wing->transform().SetParent(&root->transform(), false);
+  GameObject* core = GameObject::Create("core");
+  core->transform().SetParent(&root->transform(), false);
+  auto clip = std::make_shared<AnimationClip>("Take 001", 0.0f, 60.0f);
+  const AnimationCurve ramp{{0, 0}, {1, 60}};
+  clip->SetCurve("wing", "localPosition.x", ramp);
+  clip->SetCurve("core", "localPosition.x", ramp);
+  Animation* a = root->AddComponent<Animation>();
+  a->clip = clip;
+  a->Play();
+  Step(3);
+  EXPECT_FALSE(log.Contains("not among its children"));
+
+  DestroyImmediate(wing);
+  a->Play();
+  Step(3);
+  EXPECT_FALSE(log.Contains("not among its children")) << "the wing was there once: it broke away";
+  EXPECT_NEAR(core->transform().localPosition().x, 3.0f, 1e-3f) << "the rest of the clip still plays";
+
+  clip->SetCurve("wnig", "localPosition.x", ramp);
+  a->Play();
+  Step();
+  a->Play();
+  Step();
+  EXPECT_EQ(log.Count("animates \"wnig\", which is not among its children"), 1);
+}
