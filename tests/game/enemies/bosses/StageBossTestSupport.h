@@ -76,11 +76,11 @@ class StageBossFixture : public enemytest::EnemyFixture {
   }
 
   // Builds the boss at the top of the field, after a decoy that carries every mount name of the
-  // spec outside the boss (a find that is not scoped to the boss would take the decoy first).
+  // layout outside the boss (a find that is not scoped to the boss would take the decoy first).
   template <class T>
-  T* SpawnBoss(const BossSpec& spec, std::function<void(T&)> setup = {}) {
-    BuildDecoy(spec);
-    auto prefab = std::make_shared<engine::Prefab>(spec.model, [spec, setup](engine::GameObject& root) {
+  T* SpawnBoss(const BossSpec& layout, std::function<void(T&)> setup = {}) {
+    BuildDecoy(layout);
+    auto prefab = std::make_shared<engine::Prefab>(layout.model, [layout, setup](engine::GameObject& root) {
       auto* animation = root.AddComponent<engine::Animation>();
       animation->playAutomatically = false;
       auto clip = std::make_shared<engine::AnimationClip>(game::EnemyBoss::kEntryClip, kEntryClipSeconds, 30.0f);
@@ -89,7 +89,7 @@ class StageBossFixture : public enemytest::EnemyFixture {
       T* boss = root.AddComponent<T>();
       boss->moveVelocity = 6.0f;
       engine::GameObject* core = Child(root, "core");
-      for (const PartSpec& partSpec : spec.parts) {
+      for (const PartSpec& partSpec : layout.parts) {
         engine::GameObject* part = Child(*core, partSpec.name);
         auto* life = part->AddComponent<game::EnemyBossChildLifeController>();
         for (const std::string& mount : partSpec.mounts) life->attackObject.push_back(AddMount(*part, mount));
@@ -171,9 +171,9 @@ class StageBossFixture : public enemytest::EnemyFixture {
     mount->AddComponent<ProbeMount>();
     return mount;
   }
-  void BuildDecoy(const BossSpec& spec) {
+  void BuildDecoy(const BossSpec& layout) {
     engine::GameObject* decoy = engine::GameObject::Create("Decoy");
-    for (const PartSpec& part : spec.parts) {
+    for (const PartSpec& part : layout.parts) {
       engine::GameObject* sameName = Child(*decoy, part.name);
       for (const std::string& mount : part.mounts)
         decoys.push_back(AddMount(*sameName, mount)->GetComponent<ProbeMount>());
