@@ -290,23 +290,21 @@ void EnemyBoss::CircleMoveLoop() {
   if (!ApproachRoutePoint() || nowVelocity <= 0.01f) return;
   float r = 0.0f;
   if (!LoopStep(r)) return;
-  const engine::Vector3 c = route[2];
   const float a = (moveAngle + 90.0f) * deg2Rad;
-  const engine::Vector3 old = Position();
-  const engine::Vector3 next(r * MyMath::t_Cos(a) + c.x, c.y, r * MyMath::t_Sin(a) + c.z);
-  SetWorldPosition(next);
-  moveVector = Normalised(next - old);
+  PlaceOnLoop(r, a, a);
 }
 
 void EnemyBoss::CosLoopMoveVer2() {
   if (!ApproachRoutePoint() || nowVelocity == 0.0f) return;
   float r = 0.0f;
   if (!LoopStep(r)) return;
+  PlaceOnLoop(r, (moveAngle * 0.5f + 90.0f) * deg2Rad, (moveAngle + 90.0f) * deg2Rad);
+}
+
+void EnemyBoss::PlaceOnLoop(float radius, float across, float along) {
   const engine::Vector3 c = route[2];
-  const float across = (moveAngle * 0.5f + 90.0f) * deg2Rad;
-  const float along = (moveAngle + 90.0f) * deg2Rad;
   const engine::Vector3 old = Position();
-  const engine::Vector3 next(r * MyMath::t_Cos(across) + c.x, c.y, r * MyMath::t_Sin(along) + c.z);
+  const engine::Vector3 next(radius * MyMath::t_Cos(across) + c.x, c.y, radius * MyMath::t_Sin(along) + c.z);
   SetWorldPosition(next);
   moveVector = Normalised(next - old);
 }

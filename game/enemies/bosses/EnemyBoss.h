@@ -111,6 +111,8 @@ class EnemyBoss : public Enemy {
   // The circle radius (route point 1 z - route point 2 z) and one angle step at nowVelocity; false
   // when the route has no circle.
   bool LoopStep(float& radius);
+  // The loops' place round route point 2: x by the angle across, z by the angle along (radians).
+  void PlaceOnLoop(float radius, float across, float along);
 
  private:
   bool battleAnimSpeedSet_ = false;
