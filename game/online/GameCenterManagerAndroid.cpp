@@ -52,6 +52,8 @@ void GameCenterManagerAndroid::SetUser() {}
 
 void GameCenterManagerAndroid::SetScore(int, int) {}
 
+void GameCenterManagerAndroid::ShowLeaderBoard(int) {}
+
 void GameCenterManagerAndroid::Reset() { instance.Reset(); }
 
 }  // namespace game

@@ -21,6 +21,8 @@ class GameCenterManagerAndroid : public engine::Behaviour {
   void SetUser();
   // Posts a score to the leaderboard of a difficulty once a user is registered; none can be yet.
   void SetScore(int difficulty, int score);
+  // Opens the ranking page of a difficulty (0..4) in the browser.
+  void ShowLeaderBoard(int rank);
 
   static void Reset();
 

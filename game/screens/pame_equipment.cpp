@@ -34,6 +34,11 @@ int pame_equipment::get_weapon_level(int type) {
   return std::clamp(data->Get(PlayerData::DATA_KEY::SUB_LEVEL_0 + type), 0, 5);
 }
 
+int pame_equipment::get_weapon_listnumber() { return 0; }
+bool pame_equipment::get_weapon_levelup() { return false; }
+int pame_equipment::change_weapon_index(int) { return 0; }
+void pame_equipment::check_weapon_open() {}
+
 void pame_equipment::Reset() {
   equip_menu = false;
   return_title_flg = false;

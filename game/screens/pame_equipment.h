@@ -9,6 +9,7 @@ class pame_equipment {
  public:
   // Updates from init until the screen reports that it has slid out.
   static constexpr int EXIT_UPDATES = 30;
+  static constexpr int WEAPON_MAX = 9;
 
   static void init();
   static void update();
@@ -20,6 +21,13 @@ class pame_equipment {
   static int get_weapon();
   // Level 0..5 of weapon id type.
   static int get_weapon_level(int type);
+  // The chosen list row, and whether its weapon was levelled up on this visit.
+  static int get_weapon_listnumber();
+  static bool get_weapon_levelup();
+  // Weapon id of list row no (0 outside 0..8).
+  static int change_weapon_index(int no);
+  // Recomputes the open weapons from the play time and sets their news bits.
+  static void check_weapon_open();
 
   static void Reset();
 

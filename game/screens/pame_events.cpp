@@ -21,6 +21,9 @@ int pame_events::get_data(int event) {
   return PlayerData::GetInstance()->Get(PlayerData::DATA_KEY::EVENT_0 + event);
 }
 
+// The event rules come with the event select screen; until then no event opens.
+void pame_events::check_event_open() {}
+
 void pame_events::Reset() {}
 
 }  // namespace game

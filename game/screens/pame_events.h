@@ -8,6 +8,8 @@ class pame_events {
  public:
   // The bit word of event 0..9 (clear bits by difficulty, the open bit).
   static int get_data(int event);
+  // Opens the events whose rules now hold and sets their news bits.
+  static void check_event_open();
   static void Reset();
 };
 

@@ -1,0 +1,7 @@
+#include "content/EquipUi.h"
+
+namespace content {
+
+void BuildEquipUi() {}
+
+}  // namespace content
