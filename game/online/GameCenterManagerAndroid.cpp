@@ -95,10 +95,6 @@ std::string FailureOf(const engine::HttpReply& reply) {
   return "status " + std::to_string(reply.status);
 }
 
-void OpenPage(const std::string& url) {
-  if (!engine::Platform::OpenURL(url)) engine::Debug::Log(std::string(kLogPrefix) + "the ranking page did not open");
-}
-
 }  // namespace
 
 std::string GameCenterManagerAndroid::USER_REGISTER_URL() { return ServiceAddress() + "/api/TmpUserRegister/"; }
@@ -255,7 +251,7 @@ void GameCenterManagerAndroid::ShowLeaderBoard(int rank) {
     return;
   }
   const std::string word = DifficultyWord(rank);
-  OpenPage(LEADER_BOARD_URL() + LEADER_BOARD_ID + (word.empty() ? "" : word + "/") + UserPart());
+  engine::Platform::OpenURL(LEADER_BOARD_URL() + LEADER_BOARD_ID + (word.empty() ? "" : word + "/") + UserPart());
 }
 
 void GameCenterManagerAndroid::ShowLeaderBorad() {
@@ -264,7 +260,7 @@ void GameCenterManagerAndroid::ShowLeaderBorad() {
                        "no leaderboard address in the settings; the ranking page is not opened");
     return;
   }
-  OpenPage(LEADER_BOARD_URL() + UserPart());
+  engine::Platform::OpenURL(LEADER_BOARD_URL() + UserPart());
 }
 
 void GameCenterManagerAndroid::Reset() { instance.Reset(); }

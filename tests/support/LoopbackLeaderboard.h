@@ -24,12 +24,9 @@
 // 404 to anything else. SetHandler(path, handler) replaces the answer for one path (the request is
 // still recorded and checked first); Stall(path) holds that path's requests unanswered until the
 // server stops, so a client's time-out can be seen.
-#include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -37,8 +34,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/LoopbackServer.h"
 
 namespace testsupport {
 
@@ -63,32 +61,18 @@ class LoopbackLeaderboard {
 
   LoopbackLeaderboard(std::string productKey, std::string productSecret)
       : key_(std::move(productKey)), secret_(std::move(productSecret)) {
-    server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
-    server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) return;
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() only reaches a server that has started listening.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server_.http().Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
+    server_.http().Post(".*", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
+    started_ = server_.Start();
   }
-  ~LoopbackLeaderboard() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-    }
-    released_.notify_all();
-    if (thread_.joinable()) {
-      server_.stop();
-      thread_.join();
-    }
-  }
+  ~LoopbackLeaderboard() { server_.Stop(); }
   LoopbackLeaderboard(const LoopbackLeaderboard&) = delete;
   LoopbackLeaderboard& operator=(const LoopbackLeaderboard&) = delete;
 
   // False when no loopback port could be bound.
-  bool ok() const { return port_ > 0; }
-  int port() const { return port_; }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  bool ok() const { return started_; }
+  int port() const { return server_.port(); }
+  std::string url() const { return server_.url(); }
 
   std::vector<LeaderboardRequest> Requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -248,8 +232,7 @@ class LoopbackLeaderboard {
       stall = stalled_.count(req.path) > 0;
     }
     if (stall) {
-      std::unique_lock<std::mutex> lock(mutex_);
-      released_.wait_for(lock, std::chrono::seconds(10), [this] { return stopping_; });
+      server_.HoldUntilStopped();
       return;
     }
     if (handler) {
@@ -286,16 +269,14 @@ class LoopbackLeaderboard {
 
   std::string key_;
   std::string secret_;
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = -1;
   mutable std::mutex mutex_;
-  std::condition_variable released_;
-  bool stopping_ = false;
   std::vector<LeaderboardRequest> requests_;
   std::map<std::string, Handler> handlers_;
   std::set<std::string> stalled_;
   int nextUserNumber_ = kFirstUserNumber;
+  bool started_ = false;
+  // Last, so it stops before the records it writes to are gone.
+  LoopbackServer server_;
 };
 
 }  // namespace testsupport

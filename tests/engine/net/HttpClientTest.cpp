@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "tests/engine/platform/ScopedEnv.h"
 #include "tests/support/ClosedPort.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace engine {
 namespace {
@@ -21,29 +19,29 @@ using testsupport::ClosedLoopbackPort;
 class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_.Get("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.http().Get("/echo", [this](const httplib::Request& req, httplib::Response& res) {
       Record(req);
       res.set_content(std::string("hello\0world \xC3\xA9", 14), "application/octet-stream");
     });
-    server_.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.http().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
       Record(req);
       res.set_content(req.body, "text/plain");
     });
-    server_.Get("/status/(\\d+)", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.http().Get("/status/(\\d+)", [this](const httplib::Request& req, httplib::Response& res) {
       Record(req);
       res.status = std::stoi(req.matches[1]);
       res.set_content("{\"message\":\"no\"}", "application/json");
     });
-    server_.Get("/moved", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.http().Get("/moved", [this](const httplib::Request& req, httplib::Response& res) {
       Record(req);
       res.set_redirect("/echo");
     });
-    server_.Get("/bytes/(\\d+)", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.http().Get("/bytes/(\\d+)", [this](const httplib::Request& req, httplib::Response& res) {
       Record(req);
       res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
     });
     // No length given ahead: the cap must hold while the body streams in.
-    server_.Get("/stream/(\\d+)", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.http().Get("/stream/(\\d+)", [this](const httplib::Request& req, httplib::Response& res) {
       Record(req);
       auto left = std::make_shared<std::size_t>(std::stoul(req.matches[1]));
       res.set_chunked_content_provider("text/plain", [left](std::size_t, httplib::DataSink& sink) {
@@ -54,27 +52,16 @@ class HttpClientTest : public ::testing::Test {
         return true;
       });
     });
-    server_.Get("/stall", [this](const httplib::Request& req, httplib::Response&) {
+    server_.http().Get("/stall", [this](const httplib::Request& req, httplib::Response&) {
       Record(req);
-      std::unique_lock<std::mutex> lock(mutex_);
-      released_.wait_for(lock, std::chrono::seconds(10), [this] { return stopping_; });
+      server_.HoldUntilStopped();
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port_, 0);
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(server_.Start());
+    port_ = server_.port();
     HttpClient::ResetLimits();
   }
   void TearDown() override {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-    }
-    released_.notify_all();
-    if (thread_.joinable()) {
-      server_.stop();
-      thread_.join();
-    }
+    server_.Stop();
     HttpClient::ResetLimits();
   }
 
@@ -93,13 +80,11 @@ class HttpClientTest : public ::testing::Test {
     return received_;
   }
 
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = -1;
   std::mutex mutex_;
-  std::condition_variable released_;
-  bool stopping_ = false;
   std::vector<httplib::Request> received_;
+  int port_ = -1;
+  // Last, so it stops before the records it writes to are gone.
+  testsupport::LoopbackServer server_;
 };
 
 TEST_F(HttpClientTest, GetSendsItsHeadersAndReadsTheWholeBody) {
