@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "game/core/Fade.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
@@ -99,6 +105,40 @@ TEST_F(TitleSceneTest, EnteringResetsTheRunFadesInFromBlackAndLoadsTheSocialLoad
   EXPECT_EQ(game::GameManager::GetGameLevel(), 3);
   EXPECT_NE(engine::GameObject::Find("button[0]"), nullptr) << "the screen is built";
   EXPECT_NE(engine::GameObject::Find("TitleSky"), nullptr) << "behind the menu";
+}
+
+TEST_F(TitleSceneTest, TheDriftingSkyCoversTheWholeViewAllTheWay) {
+  LoadScene("title");
+  engine::GameObject* sky = engine::GameObject::Find("TitleSky");
+  engine::GameObject* eye = engine::GameObject::Find("Main Camera");
+  ASSERT_NE(sky, nullptr);
+  ASSERT_NE(eye, nullptr);
+  auto* drift = sky->GetComponent<engine::Animation>();
+  ASSERT_NE(drift, nullptr);
+  ASSERT_NE(drift->clip, nullptr);
+  EXPECT_EQ(drift->clip->wrapMode, engine::WrapMode::Loop);
+  ASSERT_EQ(drift->clip->curves().size(), 1u);
+  const engine::AnimationClip::Curve& z = drift->clip->curves()[0];
+  EXPECT_EQ(z.property, "localPosition.z");
+  const engine::Bounds quad = sky->GetComponent<engine::MeshFilter>()->mesh()->bounds();
+  const float depth = eye->transform().position().y - sky->transform().position().y;
+  // The view's corners on the sky, at the drift's two ends (and the phone shapes up to 3:4).
+  for (const float aspectStretch : {1.0f, 0.75f / 0.5625f}) {
+    for (const float drifted : {z.curve.Evaluate(0), z.curve.Evaluate(drift->clip->length())}) {
+      for (const engine::Vector2 corner : {engine::Vector2(0, 0), engine::Vector2(1, 1)}) {
+        SCOPED_TRACE(testing::Message() << "drift " << drifted << " corner " << corner.x << " stretch "
+                                        << aspectStretch);
+        const engine::Vector3 at =
+            eye->GetComponent<engine::Camera>()->ViewportToWorldPoint({corner.x, corner.y, depth});
+        EXPECT_LE(std::abs(at.x) * aspectStretch, quad.extents.x);
+        EXPECT_LE(std::abs(at.z - drifted), quad.extents.z);
+      }
+    }
+  }
+  // It moves as the frames go.
+  const float before = sky->transform().localPosition().z;
+  Step(60);
+  EXPECT_LT(sky->transform().localPosition().z, before);
 }
 
 TEST_F(TitleSceneTest, TheDevicesIdentifierIsNeverLogged) {
