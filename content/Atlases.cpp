@@ -9,11 +9,15 @@ namespace {
 constexpr const char* kGameInfoAtlas =
 #include "content/atlas/gameinfo.atlas"
     ;
+constexpr const char* kTitleAtlas =
+#include "content/atlas/title.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
   AtlasBuilder::Register(kGameInfoAtlasPath, kGameInfoEnglishMaterialPath,
                          [] { return AtlasData::Parse(kGameInfoAtlas, "content/atlas/gameinfo.atlas"); });
+  AtlasBuilder::Register(kTitleAtlasPath, [] { return AtlasData::Parse(kTitleAtlas, "content/atlas/title.atlas"); });
 }
 
 }  // namespace content

@@ -3,10 +3,12 @@
 namespace content {
 
 // Registers the sprite atlases drawn from the data files in content/atlas/ and their English
-// materials: "material/gameinfo_atlas" and "material/gameinfo_mat_en" (the in-play HUD).
+// materials: "material/gameinfo_atlas" and "material/gameinfo_mat_en" (the in-play HUD),
+// "material/title_atlas" (the title screen, whose words are the same for every player).
 void RegisterAtlases();
 
 inline constexpr const char* kGameInfoAtlasPath = "material/gameinfo_atlas";
 inline constexpr const char* kGameInfoEnglishMaterialPath = "material/gameinfo_mat_en";
+inline constexpr const char* kTitleAtlasPath = "material/title_atlas";
 
 }  // namespace content
