@@ -9,11 +9,16 @@ namespace {
 constexpr const char* kGameInfoAtlas =
 #include "content/atlas/gameinfo.atlas"
     ;
+constexpr const char* kEquipmentAtlas =
+#include "content/atlas/equipment.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
   AtlasBuilder::Register(kGameInfoAtlasPath, kGameInfoEnglishMaterialPath,
                          [] { return AtlasData::Parse(kGameInfoAtlas, "content/atlas/gameinfo.atlas"); });
+  AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
 }
 
 }  // namespace content
