@@ -12,12 +12,17 @@ constexpr const char* kGameInfoAtlas =
 constexpr const char* kTitleAtlas =
 #include "content/atlas/title.atlas"
     ;
+constexpr const char* kEquipmentAtlas =
+#include "content/atlas/equipment.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
   AtlasBuilder::Register(kGameInfoAtlasPath, kGameInfoEnglishMaterialPath,
                          [] { return AtlasData::Parse(kGameInfoAtlas, "content/atlas/gameinfo.atlas"); });
   AtlasBuilder::Register(kTitleAtlasPath, [] { return AtlasData::Parse(kTitleAtlas, "content/atlas/title.atlas"); });
+  AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
 }
 
 }  // namespace content

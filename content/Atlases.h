@@ -10,5 +10,8 @@ void RegisterAtlases();
 inline constexpr const char* kGameInfoAtlasPath = "material/gameinfo_atlas";
 inline constexpr const char* kGameInfoEnglishMaterialPath = "material/gameinfo_mat_en";
 inline constexpr const char* kTitleAtlasPath = "material/title_atlas";
+// The equipment screen's, drawn on "EquipUI" in the equipment scene and after a cleared stage.
+inline constexpr const char* kEquipmentAtlasPath = "material/equipment_atlas";
+inline constexpr const char* kEquipmentEnglishMaterialPath = "material/equipment_mat_en";
 
 }  // namespace content

@@ -6,10 +6,11 @@
 #include "content/ColonyMaterials.h"
 #include "content/ColonyModels.h"
 #include "content/ColonyTextures.h"
+#include "content/EquipUi.h"
 #include "content/Items.h"
-#include "content/Palette.h"
 #include "content/PlayCamera.h"
 #include "content/PlayerObject.h"
+#include "content/SceneLight.h"
 #include "content/Skins.h"
 #include "content/SkyTextures.h"
 #include "content/UiRoot.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/scenes/Pause.h"
@@ -37,23 +37,16 @@ void RegisterIntroTemplate() {
   });
 }
 
-void BuildLight() {
-  engine::GameObject* object = engine::GameObject::Create("Directional light");
-  // From the top left of the screen, a little warm; the ambient keeps shadowed sides readable.
-  object->transform().setEulerAngles({58, 150, 0});
-  auto* light = object->AddComponent<engine::Light>();
-  light->color = Palette::kSunlight;
-  light->intensity = 0.72f;
-  engine::RenderSettings::setAmbientLight(Palette::kAmbient);
-}
 }  // namespace
 
 void BuildPlayScene() {
   // The HUD's atlas takes as long to paint as the rest of the stage takes to build: both at once.
   // Its English picture is painted too for players whose system is not in Japanese (the HUD
   // swaps it in).
-  AtlasBuilder::StartPainting(kGameInfoAtlasPath,
-                              engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese);
+  const bool english = engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese;
+  AtlasBuilder::StartPainting(kGameInfoAtlasPath, english);
+  // The equipment screen follows a cleared stage: its atlas is painted now, not when it comes up.
+  AtlasBuilder::StartPainting(kEquipmentAtlasPath, english);
   engine::GameObject* driverObject = engine::GameObject::Create("Play");
   auto* driver = driverObject->AddComponent<game::Play>();
   driver->customSkin = LoadSkin();
@@ -61,7 +54,7 @@ void BuildPlayScene() {
   driver->pausePrefab = engine::Resources::Load<engine::Prefab>(game::Pause::kTemplatePath);
 
   PlayCamera::Build();
-  BuildLight();
+  BuildDirectionalLight();
   // The intro flies against the sky box; the stage set-up picks its picture.
   engine::RenderSettings::setSkybox(SkyTextures::MakeSkybox());
   ColonyBuilder::BuildBackPlane();
@@ -76,6 +69,8 @@ void BuildPlayScene() {
   generator->AddComponent<game::EnemyGenerator>();
 
   BuildUiRoot();
+  // The result and equipment screens draw over the frozen stage on their own tree.
+  BuildEquipUi();
   AtlasBuilder::FinishPainting();
 }
 
