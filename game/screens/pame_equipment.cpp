@@ -77,10 +77,10 @@ void pame_equipment::check_weapon_open() {
   }
   engine::Debug::Log("Count " + std::to_string(sum) + ":" + std::to_string(count));
 
-  // Row 0 is open from the start and has no news.
+  // Row 0 is open from the start and has no news; with no news there is nothing to save.
   int news = 0;
   for (int row = 1; row <= count; ++row) news |= 1 << row;
-  PlayerData::set_title_message(news);
+  if (news != 0) PlayerData::set_title_message(news);
 
   int open = 0;
   for (int row = 0; row <= count; ++row) open |= 1 << change_weapon_index(row);
