@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/EquipUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,6 @@
 #include "game/screens/pame_interface.h"
 #include "game/screens/pame_result.h"
 #include "tests/game/core/StageTestSupport.h"
-#include "tests/game/screens/pame_resultTest.h"
 #include "tests/support/UiTap.h"
 
 namespace {
@@ -56,7 +56,7 @@ class ResultTest : public stagetest::StageFixture {
     game::Hit::screenBottom = -20;
     game::Hit::screenTop = 20;
     // The result screen draws on the equipment UI tree.
-    resulttest::BuildEquipUiFixture();
+    content::BuildEquipUi();
   }
 
   static game::Result* Overlay() {
