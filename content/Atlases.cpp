@@ -12,6 +12,9 @@ constexpr const char* kGameInfoAtlas =
 constexpr const char* kResultAtlas =
 #include "content/atlas/result.atlas"
     ;
+constexpr const char* kEquipmentAtlas =
+#include "content/atlas/equipment.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
@@ -19,6 +22,8 @@ void RegisterAtlases() {
                          [] { return AtlasData::Parse(kGameInfoAtlas, "content/atlas/gameinfo.atlas"); });
   AtlasBuilder::Register(kResultAtlasPath, kResultEnglishMaterialPath,
                          [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
+  AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
 }
 
 }  // namespace content
