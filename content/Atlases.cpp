@@ -12,6 +12,9 @@ constexpr const char* kGameInfoAtlas =
 constexpr const char* kTitleAtlas =
 #include "content/atlas/title.atlas"
     ;
+constexpr const char* kResultAtlas =
+#include "content/atlas/result.atlas"
+    ;
 constexpr const char* kEquipmentAtlas =
 #include "content/atlas/equipment.atlas"
     ;
@@ -21,6 +24,8 @@ void RegisterAtlases() {
   AtlasBuilder::Register(kGameInfoAtlasPath, kGameInfoEnglishMaterialPath,
                          [] { return AtlasData::Parse(kGameInfoAtlas, "content/atlas/gameinfo.atlas"); });
   AtlasBuilder::Register(kTitleAtlasPath, [] { return AtlasData::Parse(kTitleAtlas, "content/atlas/title.atlas"); });
+  AtlasBuilder::Register(kResultAtlasPath, kResultEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
   AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
                          [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
 }

@@ -4,7 +4,9 @@ namespace content {
 
 // Registers the sprite atlases drawn from the data files in content/atlas/ and their English
 // materials: "material/gameinfo_atlas" and "material/gameinfo_mat_en" (the in-play HUD),
-// "material/title_atlas" (the title screen, whose words are the same for every player).
+// "material/result_atlas" and "material/result_mat_en" (the stage result screen),
+// "material/title_atlas" (the title screen, whose words are the same for every player), and the
+// equipment screen's below.
 void RegisterAtlases();
 
 inline constexpr const char* kGameInfoAtlasPath = "material/gameinfo_atlas";
@@ -13,5 +15,7 @@ inline constexpr const char* kTitleAtlasPath = "material/title_atlas";
 // The equipment screen's, drawn on "EquipUI" in the equipment scene and after a cleared stage.
 inline constexpr const char* kEquipmentAtlasPath = "material/equipment_atlas";
 inline constexpr const char* kEquipmentEnglishMaterialPath = "material/equipment_mat_en";
+inline constexpr const char* kResultAtlasPath = "material/result_atlas";
+inline constexpr const char* kResultEnglishMaterialPath = "material/result_mat_en";
 
 }  // namespace content

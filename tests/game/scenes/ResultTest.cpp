@@ -27,6 +27,7 @@ using game::GameManager;
 using game::pame_interface;
 using Sequence = game::Result::SEQUENCE;
 using Stage = GameManager::STAGE_NUMBER;
+using ResultSeq = game::pame_result::SEQ;
 
 class ResultTest : public stagetest::StageFixture {
  protected:
@@ -63,13 +64,25 @@ class ResultTest : public stagetest::StageFixture {
     return object ? object->GetComponent<game::Result>() : nullptr;
   }
 
-  // Frames until done() holds (checked after each frame), or -1 at the limit.
+  // Frames until done() holds (checked after each frame), or -1 at the limit. The player answers
+  // the result screen as soon as it lets them.
   int StepUntil(const std::function<bool()>& done, int limit = 2000) {
     for (int frame = 1; frame <= limit; ++frame) {
+      if (game::Result* result = Overlay(); result && result->GetState() == Sequence::UPDATE_NEXT_STAGE)
+        TapResultScreen();
       Step();
       if (done()) return frame;
     }
     return -1;
+  }
+  // The player closes each weapon news dialog and then taps the next button, each once it answers.
+  static void TapResultScreen() {
+    using Screen = game::pame_result;
+    if (Screen::delay > 0) return;
+    if (Screen::seq == ResultSeq::WEAPON_DIALOG && Screen::dialog_active_flg)
+      testsupport::QueueTapOn(Screen::BACK_BUTTON_NAME, 0, Screen::CAMERA_NAME);
+    else if (Screen::seq == ResultSeq::BUTTONS)
+      testsupport::QueueTapOn(Screen::NEXT_BUTTON_NAME, 0, Screen::CAMERA_NAME);
   }
   // Frames until the overlay has reached the step; every step passed is recorded.
   int StepUntilState(int state, int limit = 2000) {
@@ -107,8 +120,8 @@ class ResultTest : public stagetest::StageFixture {
     return ship;
   }
 
-  // The HUD's main panel with two parts under it, as the result hides them.
-  std::vector<engine::GameObject*> AddHudPanel() {
+  // The HUD's main panel with two parts under it, as the result clears them.
+  std::vector<engine::Ref<engine::GameObject>> AddHudPanel() {
     engine::GameObject* root = engine::GameObject::Find("UI Root (2D)");
     engine::GameObject* parent = root;
     for (const char* name : {"Camera", "Anchor", "Panel"}) {
@@ -116,10 +129,10 @@ class ResultTest : public stagetest::StageFixture {
       node->transform().SetParent(&parent->transform(), false);
       parent = node;
     }
-    std::vector<engine::GameObject*> parts;
+    std::vector<engine::Ref<engine::GameObject>> parts;
     for (const char* name : {"plate_score_spr", "gauge_b_spr"}) {
-      parts.push_back(engine::GameObject::Create(name));
-      parts.back()->transform().SetParent(&parent->transform(), false);
+      parts.emplace_back(engine::GameObject::Create(name));
+      parts.back().Get()->transform().SetParent(&parent->transform(), false);
     }
     return parts;
   }
@@ -225,7 +238,8 @@ TEST_F(ResultTest, AGameOverLeadsToTheTitle) {
   StepUntilState(Sequence::UPDATE_NEXT_STAGE);
   statesSeen.clear();
   const int frames = StepUntilState(Sequence::CHANGE_SCENE);
-  EXPECT_GE(frames, game::pame_result::EXIT_UPDATES);
+  // The result screen slides in (33 frames), counts up (60 or 61), waits for the tap and slides out (17).
+  EXPECT_GT(frames, 33 + 60 + 17);
   EXPECT_EQ(Overlay()->GetNextScene(), "title");
   EXPECT_EQ(game::Score::GetScore(), 4321);
   EXPECT_EQ(GameManager::GetStageNumber(), 1) << "a lost stage does not advance";
@@ -265,7 +279,7 @@ TEST_F(ResultTest, AClearedStageLeadsToTheNextStageThroughTheEquipmentScreen) {
       for (int stage = Stage::EX_STAGE_9; stage <= Stage::EX_STAGE_11; ++stage) GameManager::ReleaseStageNumber(stage);
     GameManager::DebugSetStageNumber(c.stage);
     const int loop = GameManager::GetLoopCount();
-    const std::vector<engine::GameObject*> hudParts = AddHudPanel();
+    const std::vector<engine::Ref<engine::GameObject>> hudParts = AddHudPanel();
     SetLives(3, 2, 0);
     game::Score::SetScore(1000);
     const int total = GameManager::GetTotalScore();
@@ -283,7 +297,7 @@ TEST_F(ResultTest, AClearedStageLeadsToTheNextStageThroughTheEquipmentScreen) {
     EXPECT_EQ(game::Score::GetScore(), total) << "the next stage goes on from the stage total";
     EXPECT_EQ(GameManager::GetStageNumber(), c.nextStage);
     EXPECT_EQ(GameManager::GetLoopCount(), loop + c.loopAdded);
-    for (engine::GameObject* part : hudParts) EXPECT_FALSE(part->activeSelf()) << part->name;
+    for (const auto& part : hudParts) EXPECT_FALSE(part && part.Get()->activeSelf()) << "the HUD is gone";
     EXPECT_EQ(GameManager::GetWeapon(), 4) << "the weapon chosen on the equipment screen";
     EXPECT_EQ(Overlay()->GetNextScene(), "play");
     const bool purchased =
