@@ -370,6 +370,26 @@ TEST_F(Gles3SceneTest, CamerasDrawIntoTheirOwnViewports) {
   EXPECT_TRUE(Near(At(58, 24), kGreen));
 }
 
+TEST_F(Gles3SceneTest, AFrameAtHalfScaleIsTheSamePictureAtHalfTheSize) {
+  gl->SetPixelScale(0.5f);
+  camera->rect = Rect(0, 0, 0.5f, 1);
+  Camera* right = MakeTopDownCamera("Right", 10);
+  right->rect = Rect(0.5f, 0, 0.5f, 1);
+  right->clearFlags = CameraClearFlags::SolidColor;
+  right->backgroundColor = Color(0, 1, 0);
+  right->depth = 1;
+  MakeBox("cube", {0, 0, 0}, MakeMaterial("red", ShaderKind::Unlit, Color(1, 0, 0)), {1, 1, 1});
+  Frame();
+  ASSERT_EQ(width, 32);
+  ASSERT_EQ(height, 24);
+  // Each camera keeps its half, and the cube the middle of the left one (8, 12 at half scale).
+  EXPECT_TRUE(Near(At(8, 12), kRed));
+  EXPECT_TRUE(Near(At(2, 12), kBlue));
+  EXPECT_TRUE(Near(At(15, 2), kBlue));
+  EXPECT_TRUE(Near(At(16, 2), kGreen));
+  EXPECT_TRUE(Near(At(31, 23), kGreen));
+}
+
 TEST_F(Gles3SceneTest, AScreenshotShowsTheThreeDSceneUnderTheGui) {
   MakeBox("cube", {0, 0, 0}, MakeMaterial("red", ShaderKind::Unlit, Color(1, 0, 0)), {2, 2, 2});
   const std::string path = ::testing::TempDir() + "scene-shot-" + std::to_string(getpid()) + ".png";
