@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -223,6 +224,12 @@ void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
                          std::to_string(w) + "x" + std::to_string(h));
   DeleteReleasedTextures();
   scene_->ReleaseDeadMeshes();
+  // The software renderer frees what a busy frame took (a scene full of triangles), but the C
+  // library keeps freed memory for reuse: hand it back every few seconds.
+  if (++framesSinceTrim_ >= kFramesBetweenTrims) {
+    malloc_trim(0);
+    framesSinceTrim_ = 0;
+  }
   const int outW = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * pixelScale_)));
   const int outH = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * pixelScale_)));
   inFrame_ = EnsureFramebuffer(outW, outH);

@@ -86,6 +86,8 @@ class Gles3Renderer : public Renderer {
   std::unique_ptr<Gles3OverdrawView> overdraw_;
   bool overdrawView_ = false;
   double lastOverdraw_ = 0;
+  static constexpr int kFramesBetweenTrims = 180;
+  int framesSinceTrim_ = 0;
   std::vector<float> vertices_;
   size_t vboCapacity_ = 0;
   // Names this renderer made, with the texture each belongs to: a name from another context or a
