@@ -254,8 +254,12 @@ void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
 
 uint32_t Gles3Renderer::Upload(const Texture& texture, bool withMipmaps) {
   const int w = texture.width(), h = texture.height();
+  auto it = textures_.find(texture.gpuHandle);
+  bool ours = texture.gpuHandle != 0 && it != textures_.end() && it->second.owner == &texture &&
+              it->second.width == w && it->second.height == h;
+  // A texture already up to date on the GPU may hold no pixels of its own any more.
   const size_t expected = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-  if (w <= 0 || h <= 0 || texture.pixels().size() != expected) {
+  if (!(ours && texture.gpuVersion == texture.version()) && (w <= 0 || h <= 0 || texture.pixels().size() != expected)) {
     WarnOnce("empty:" + texture.name(), "texture '" + texture.name() + "' has no pixels, drawn white");
     return whiteTexture_;
   }
@@ -265,9 +269,6 @@ uint32_t Gles3Renderer::Upload(const Texture& texture, bool withMipmaps) {
     return whiteTexture_;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  auto it = textures_.find(texture.gpuHandle);
-  bool ours = texture.gpuHandle != 0 && it != textures_.end() && it->second.owner == &texture &&
-              it->second.width == w && it->second.height == h;
   if (!ours) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
@@ -300,6 +301,8 @@ uint32_t Gles3Renderer::Upload(const Texture& texture, bool withMipmaps) {
     SetFilter(texture.filterNearest);
     record.nearest = texture.filterNearest;
   }
+  // Scenery painted again when read lives on the GPU from now on.
+  texture.ReleasePixels();
   return texture.gpuHandle;
 }
 
