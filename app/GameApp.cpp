@@ -33,6 +33,9 @@ namespace app {
 namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+// The window on screen shows the 540 x 960 layout at three quarters (405 x 720): it fits a laptop's
+// screen, and a software renderer shades 44 % fewer pixels. Offscreen frames keep the full size.
+constexpr float kWindowPixelScale = 0.75f;
 // The window build runs at most this many steps per presented frame: it keeps full speed while a
 // frame draws in up to four game frames' time (15 drawn a second), and slows down beyond.
 constexpr int kMaxStepsPerPresent = 4;
@@ -69,18 +72,22 @@ std::unique_ptr<engine::Window> OpenWindow(bool offscreen) {
   wo.width = kWidth;
   wo.height = kHeight;
   wo.offscreen = offscreen;
+  wo.pixelScale = offscreen ? 1.0f : kWindowPixelScale;
   return engine::Window::Create(wo);
 }
 
 // The GLES 3 renderer with a window, the null one without; null when GLES 3 cannot start.
-std::unique_ptr<engine::Renderer> CreateRenderer(bool withWindow, const AppOptions& options) {
-  if (!withWindow) return std::make_unique<engine::NullRenderer>();
+std::unique_ptr<engine::Renderer> CreateRenderer(const engine::Window* window, const AppOptions& options) {
+  if (!window) return std::make_unique<engine::NullRenderer>();
   // A window's frames go straight to it, unless the last one is to be read after it was shown.
   const engine::FrameTarget target = options.offscreen                ? engine::FrameTarget::Offscreen
                                      : options.screenshotFile.empty() ? engine::FrameTarget::Window
                                                                       : engine::FrameTarget::WindowCopy;
   std::unique_ptr<engine::Gles3Renderer> renderer = engine::Gles3Renderer::Create(target);
-  if (renderer) renderer->SetOverdrawView(options.overdraw);
+  if (renderer) {
+    renderer->SetOverdrawView(options.overdraw);
+    renderer->SetPixelScale(window->pixelScale());
+  }
   return renderer;
 }
 
@@ -184,7 +191,7 @@ int RunGame(const AppOptions& options) {
   if (!options.FixedClock()) FollowTheRealClock();
 
   engine::RunOptions run;
-  run.renderer = CreateRenderer(window != nullptr, options);
+  run.renderer = CreateRenderer(window.get(), options);
   if (!run.renderer) return StartFailed("cannot start the OpenGL ES 3.0 renderer");
   engine::Renderer& renderer = *run.renderer;
   run.audio = OpenAudio(options);

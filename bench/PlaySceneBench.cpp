@@ -1,13 +1,15 @@
 // One frame of the stage scene "play", past its intro: headless (game logic only) and offscreen
-// (the same with the OpenGL ES renderer drawing it, waiting for the GPU every frame).
+// (the same with the OpenGL ES renderer drawing it, waiting for the GPU every frame); and one
+// half way through its opening flight, offscreen.
 #include <benchmark/benchmark.h>
-
 
 #include "bench/BenchSupport.h"
 #include "bench/OffscreenGl.h"
 
 namespace {
 constexpr int kIntroFrames = 900;
+// Half way through the opening flight: the whole small colony is in view, far off.
+constexpr int kOpeningFlightFrames = 150;
 
 void PlaySceneFrameHeadless(benchmark::State& state) {
   bench::BenchWorld bench;
@@ -17,6 +19,12 @@ void PlaySceneFrameHeadless(benchmark::State& state) {
 
 void PlaySceneFrameOffscreen(benchmark::State& state) { bench::OffscreenGl::RunScene(state, "play", kIntroFrames); }
 
+// The one scene over the budgets (see README): the frame cost of the far colony's triangles.
+void OpeningFlightFrameOffscreen(benchmark::State& state) {
+  bench::OffscreenGl::RunScene(state, "play", kOpeningFlightFrames);
+}
+
 BENCHMARK(PlaySceneFrameHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlaySceneFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpeningFlightFrameOffscreen)->Unit(benchmark::kMillisecond);
 }  // namespace

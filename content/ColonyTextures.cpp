@@ -334,18 +334,21 @@ std::shared_ptr<engine::Texture> ColonyTextures::MakeSkin() {
 }
 
 void ColonyTextures::Register() {
+  // Painted from their names alone, so a window keeps them only on the GPU.
+  auto add = [](const std::string& path, const engine::Texture::Maker& make) {
+    engine::Resources::Register<engine::Texture>(path, [make] { return engine::Texture::MadeAgainWhenRead(make); });
+  };
   for (int stage : StagesWithSet())
     for (int d = 1; d <= kDistrictCount; ++d)
-      engine::Resources::Register<engine::Texture>(game::BackGround::ColonyTexturePath(stage, d),
-                                                   [stage, d] { return MakeDistrict(stage, d); });
-  engine::Resources::Register<engine::Texture>(kHull, MakeHull);
-  engine::Resources::Register<engine::Texture>(kDeck, MakeDeck);
-  engine::Resources::Register<engine::Texture>(kGlass, MakeGlass);
-  engine::Resources::Register<engine::Texture>(kGlassRoof, MakeGlassRoof);
-  engine::Resources::Register<engine::Texture>(kLight, MakeLight);
-  engine::Resources::Register<engine::Texture>(kGuide, MakeGuide);
-  engine::Resources::Register<engine::Texture>(kCloud, MakeCloud);
-  engine::Resources::Register<engine::Texture>(kSkin, MakeSkin);
+      add(game::BackGround::ColonyTexturePath(stage, d), [stage, d] { return MakeDistrict(stage, d); });
+  add(kHull, MakeHull);
+  add(kDeck, MakeDeck);
+  add(kGlass, MakeGlass);
+  add(kGlassRoof, MakeGlassRoof);
+  add(kLight, MakeLight);
+  add(kGuide, MakeGuide);
+  add(kCloud, MakeCloud);
+  add(kSkin, MakeSkin);
 }
 
 }  // namespace content

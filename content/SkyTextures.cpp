@@ -136,7 +136,8 @@ std::shared_ptr<engine::Material> SkyTextures::MakeSkybox() {
 
 void SkyTextures::Register() {
   for (int i = 0; i < kPictureCount; ++i)
-    engine::Resources::Register<engine::Texture>(PicturePath(i), [i] { return MakePicture(i); });
+    engine::Resources::Register<engine::Texture>(
+        PicturePath(i), [i] { return engine::Texture::MadeAgainWhenRead([i] { return MakePicture(i); }); });
   engine::Resources::Register<engine::Material>(kBackMaterial, MakeBackMaterial);
 }
 

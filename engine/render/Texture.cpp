@@ -32,7 +32,8 @@ Texture::Texture(const Texture& other)
       width_(other.width_),
       height_(other.height_),
       name_(other.name_),
-      pixels_(other.pixels_),
+      pixels_((other.Made(), other.pixels_)),
+      maker_(other.maker_),
       version_(other.version_) {}
 
 Texture& Texture::operator=(const Texture& other) {
@@ -47,10 +48,14 @@ Texture::Texture(Texture&& other) noexcept
       height_(other.height_),
       name_(std::move(other.name_)),
       pixels_(std::move(other.pixels_)),
+      maker_(std::move(other.maker_)),
+      held_(other.held_),
       version_(other.version_) {
   // The source keeps its GL name (released when it dies) but no longer its pixels.
   other.width_ = other.height_ = 0;
   other.pixels_ = NoPixels();
+  other.maker_ = nullptr;
+  other.held_ = true;
   other.MarkDirty();
 }
 
@@ -64,17 +69,52 @@ Texture& Texture::operator=(Texture&& other) noexcept {
   height_ = other.height_;
   name_ = std::move(other.name_);
   pixels_ = std::move(other.pixels_);
+  maker_ = std::move(other.maker_);
+  held_ = other.held_;
   version_ = other.version_ + 1;
   warnedOutOfRange_.Reset();
   other.width_ = other.height_ = 0;
   other.pixels_ = NoPixels();
+  other.maker_ = nullptr;
+  other.held_ = true;
   other.MarkDirty();
   return *this;
 }
 
 std::vector<uint8_t>& Texture::Own() {
+  Made();
+  maker_ = nullptr;  // changed by hand: the maker would no longer paint this picture
   if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<uint8_t>>(*pixels_);
   return *pixels_;
+}
+
+std::shared_ptr<Texture> Texture::MadeAgainWhenRead(const Maker& make) {
+  std::shared_ptr<Texture> texture = make ? make() : nullptr;
+  if (texture) texture->maker_ = make;
+  return texture;
+}
+
+bool Texture::ReleasePixels() const {
+  if (!maker_ || !held_) return static_cast<bool>(maker_);
+  // Made again when read is logically const: the same pixels every time. Such textures are only
+  // made by MadeAgainWhenRead, never as const objects, so writing through this is sound.
+  Texture& self = const_cast<Texture&>(*this);
+  self.pixels_ = NoPixels();
+  self.held_ = false;
+  return true;
+}
+
+void Texture::Remake() const {
+  Texture& self = const_cast<Texture&>(*this);
+  self.held_ = true;
+  std::shared_ptr<Texture> made = maker_();
+  if (made && made->width_ == width_ && made->height_ == height_) {
+    self.pixels_ = made->pixels_;
+    return;
+  }
+  Debug::LogError("Texture '" + name_ + "': its maker painted another picture; it stays black");
+  self.pixels_ =
+      std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
@@ -95,7 +135,7 @@ void Texture::SetPixel(int x, int y, Color c) {
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
   size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-  const std::vector<uint8_t>& p = *pixels_;
+  const std::vector<uint8_t>& p = pixels();
   return {p[i] / 255.0f, p[i + 1] / 255.0f, p[i + 2] / 255.0f, p[i + 3] / 255.0f};
 }
 

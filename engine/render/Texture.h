@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,17 @@ class Texture {
   Texture(Texture&& other) noexcept;
   Texture& operator=(Texture&& other) noexcept;
 
+  // A texture that 'make' paints, and paints again whenever its pixels are read after they were
+  // let go (ReleasePixels: the renderer does so once it holds its own copy). Scenery is made this
+  // way, so a window keeps its pictures only on the GPU. The maker must paint the same picture
+  // every time (no shared random state); the version stays, so nothing is uploaded again. A
+  // texture changed by hand can no longer be made again.
+  using Maker = std::function<std::shared_ptr<Texture>()>;
+  static std::shared_ptr<Texture> MadeAgainWhenRead(const Maker& make);
+  // Lets the pixels of a texture made again when read go; false, and nothing let go, otherwise.
+  bool ReleasePixels() const;
+  bool HoldsPixels() const { return held_; }
+
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
@@ -37,7 +49,10 @@ class Texture {
     const int whole = static_cast<int>(scaled);
     return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
   }
-  const std::vector<uint8_t>& pixels() const { return *pixels_; }
+  const std::vector<uint8_t>& pixels() const {
+    Made();
+    return *pixels_;
+  }
   std::vector<uint8_t>& mutablePixels() {
     MarkDirty();
     return Own();
@@ -56,8 +71,14 @@ class Texture {
   std::string name_;
   // The pixels of their own, copied from those shared with other copies first.
   std::vector<uint8_t>& Own();
+  void Made() const {
+    if (!held_) Remake();
+  }
+  void Remake() const;
 
   std::shared_ptr<std::vector<uint8_t>> pixels_;
+  Maker maker_;
+  bool held_ = true;
   uint64_t version_ = 1;
   LogOnce warnedOutOfRange_;
 };

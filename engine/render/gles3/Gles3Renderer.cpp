@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <malloc.h>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Debug.h"
@@ -209,6 +211,10 @@ void Gles3Renderer::DeleteReleasedTextures() {
   }
 }
 
+void Gles3Renderer::SetPixelScale(float scale) {
+  if (scale > 0.0f && scale <= 1.0f) pixelScale_ = scale;
+}
+
 void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
   if (inFrame_) WarnOnce("nested", "BeginFrame called twice without EndFrame");
   int w = std::clamp(width, 1, maxFramebufferSize_);
@@ -218,13 +224,23 @@ void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
                          std::to_string(w) + "x" + std::to_string(h));
   DeleteReleasedTextures();
   scene_->ReleaseDeadMeshes();
-  inFrame_ = EnsureFramebuffer(w, h);
+  // The software renderer frees what a busy frame took (a scene full of triangles), but the C
+  // library keeps freed memory for reuse: hand it back every few seconds.
+  if (++framesSinceTrim_ >= kFramesBetweenTrims) {
+    malloc_trim(0);
+    framesSinceTrim_ = 0;
+  }
+  const int outW = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * pixelScale_)));
+  const int outH = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * pixelScale_)));
+  inFrame_ = EnsureFramebuffer(outW, outH);
   if (!inFrame_) return;
   frameWidth_ = w;
   frameHeight_ = h;
+  outWidth_ = outW;
+  outHeight_ = outH;
   stats_ = RenderStats{};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, outW, outH);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
@@ -238,8 +254,12 @@ void Gles3Renderer::BeginFrame(int width, int height, Color clear) {
 
 uint32_t Gles3Renderer::Upload(const Texture& texture, bool withMipmaps) {
   const int w = texture.width(), h = texture.height();
+  auto it = textures_.find(texture.gpuHandle);
+  bool ours = texture.gpuHandle != 0 && it != textures_.end() && it->second.owner == &texture &&
+              it->second.width == w && it->second.height == h;
+  // A texture already up to date on the GPU may hold no pixels of its own any more.
   const size_t expected = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-  if (w <= 0 || h <= 0 || texture.pixels().size() != expected) {
+  if (!(ours && texture.gpuVersion == texture.version()) && (w <= 0 || h <= 0 || texture.pixels().size() != expected)) {
     WarnOnce("empty:" + texture.name(), "texture '" + texture.name() + "' has no pixels, drawn white");
     return whiteTexture_;
   }
@@ -249,9 +269,6 @@ uint32_t Gles3Renderer::Upload(const Texture& texture, bool withMipmaps) {
     return whiteTexture_;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  auto it = textures_.find(texture.gpuHandle);
-  bool ours = texture.gpuHandle != 0 && it != textures_.end() && it->second.owner == &texture &&
-              it->second.width == w && it->second.height == h;
   if (!ours) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
@@ -284,6 +301,8 @@ uint32_t Gles3Renderer::Upload(const Texture& texture, bool withMipmaps) {
     SetFilter(texture.filterNearest);
     record.nearest = texture.filterNearest;
   }
+  // Scenery painted again when read lives on the GPU from now on.
+  texture.ReleasePixels();
   return texture.gpuHandle;
 }
 
@@ -296,7 +315,7 @@ void Gles3Renderer::DrawScene(const CameraPass& pass) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   scene_->Draw(
-      pass, frameWidth_, frameHeight_, [this](const Texture* t) { return Bind(t); }, stats_);
+      pass, outWidth_, outHeight_, pixelScale_, [this](const Texture* t) { return Bind(t); }, stats_);
 }
 
 void Gles3Renderer::DrawGui(const std::vector<GuiQuad>& quads) {
@@ -366,7 +385,7 @@ void Gles3Renderer::EndFrame() {
   lastStats_ = stats_;
   if (overdrawView_) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    overdraw_->Paint(frameWidth_, frameHeight_);
+    overdraw_->Paint(outWidth_, outHeight_);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     lastOverdraw_ = ReadPixels(rgba, w, h) ? Gles3OverdrawView::MeanLayers(rgba) : 0;
@@ -374,8 +393,7 @@ void Gles3Renderer::EndFrame() {
   if (target_ == FrameTarget::WindowCopy) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, outWidth_, outHeight_, 0, 0, outWidth_, outHeight_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   // Offscreen nothing else waits for the driver: frames queued faster than it draws them pile up

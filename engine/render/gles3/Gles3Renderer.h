@@ -47,6 +47,9 @@ class Gles3Renderer : public Renderer {
   // Debug: frames show how many times each pixel was shaded (see Gles3OverdrawView) instead of
   // their colours, and lastFrameOverdraw gives the mean.
   void SetOverdrawView(bool on) { overdrawView_ = on; }
+  // Frame pixels per game pixel, (0..1] (see WindowOptions::pixelScale): BeginFrame, the camera
+  // viewports and the GUI quads stay in game pixels; the frame is drawn and read at this scale.
+  void SetPixelScale(float scale);
   double lastFrameOverdraw() const { return lastOverdraw_; }
 
  private:
@@ -74,13 +77,17 @@ class Gles3Renderer : public Renderer {
   int maxTextureSize_ = 0, maxFramebufferSize_ = 0;
   uint32_t framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;  // 0: the window's own
   int fbWidth_ = 0, fbHeight_ = 0;
-  int frameWidth_ = 0, frameHeight_ = 0;
+  int frameWidth_ = 0, frameHeight_ = 0;  // in game pixels
+  int outWidth_ = 0, outHeight_ = 0;      // in frame pixels
+  float pixelScale_ = 1.0f;
   bool inFrame_ = false, hasFinishedFrame_ = false;
   RenderStats stats_, lastStats_;
   std::unique_ptr<Gles3SceneDrawer> scene_;
   std::unique_ptr<Gles3OverdrawView> overdraw_;
   bool overdrawView_ = false;
   double lastOverdraw_ = 0;
+  static constexpr int kFramesBetweenTrims = 180;
+  int framesSinceTrim_ = 0;
   std::vector<float> vertices_;
   size_t vboCapacity_ = 0;
   // Names this renderer made, with the texture each belongs to: a name from another context or a

@@ -398,11 +398,12 @@ void Gles3SceneDrawer::DrawInView(const GpuMesh& gpu, size_t submesh, const glm:
   if (pending.count > 0) draw(pending);
 }
 
-void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHeight, const TextureBinder& bind,
-                            RenderStats& stats) {
-  const int x = static_cast<int>(std::lround(pass.viewport.x)), y = static_cast<int>(std::lround(pass.viewport.y));
-  const int w = static_cast<int>(std::lround(pass.viewport.width));
-  const int h = static_cast<int>(std::lround(pass.viewport.height));
+void Gles3SceneDrawer::Draw(const CameraPass& pass, int frameWidth, int frameHeight, float pixelScale,
+                            const TextureBinder& bind, RenderStats& stats) {
+  auto pixels = [pixelScale](float v) { return static_cast<int>(std::lround(v * pixelScale)); };
+  const int x = pixels(pass.viewport.x), y = pixels(pass.viewport.y);
+  const int w = pixels(pass.viewport.x + pass.viewport.width) - x;
+  const int h = pixels(pass.viewport.y + pass.viewport.height) - y;
   if (w > 0 && h > 0) {
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);

@@ -37,7 +37,9 @@ class Gles3SceneDrawer {
   void ReleaseDeadMeshes();
   // Draws one pass into the bound framebuffer of the given size, then leaves the GL state as the
   // GUI pass expects it (no depth test, no culling, no scissor, full viewport, no sampler).
-  void Draw(const CameraPass& pass, int frameWidth, int frameHeight, const TextureBinder& bind, RenderStats& stats);
+  // The pass's viewport is in game pixels; the frame has pixelScale frame pixels to one of them.
+  void Draw(const CameraPass& pass, int frameWidth, int frameHeight, float pixelScale, const TextureBinder& bind,
+            RenderStats& stats);
 
   // Meshes with at most this many vertices are merged with their neighbours.
   static constexpr int kBatchVertexLimit = 300;

@@ -8,6 +8,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -81,6 +82,21 @@ bool IsInputEvent(Uint32 type) {
   return type >= SDL_KEYDOWN && type < SDL_CLIPBOARDUPDATE;
 }
 
+// Mouse positions from window pixels to the game's (fingers come as fractions of the window).
+SDL_Event InGamePixels(SDL_Event e, float pixelScale) {
+  auto game = [pixelScale](Sint32 v) { return static_cast<Sint32>(std::lround(static_cast<float>(v) / pixelScale)); };
+  if (e.type == SDL_MOUSEMOTION) {
+    e.motion.x = game(e.motion.x);
+    e.motion.y = game(e.motion.y);
+    e.motion.xrel = game(e.motion.xrel);
+    e.motion.yrel = game(e.motion.yrel);
+  } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+    e.button.x = game(e.button.x);
+    e.button.y = game(e.button.y);
+  }
+  return e;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& requested) {
@@ -93,6 +109,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& requested) {
   }
   std::unique_ptr<Window> window(new Window());
   window->offscreen_ = options.offscreen;
+  if (options.pixelScale > 0.0f && options.pixelScale <= 1.0f) window->pixelScale_ = options.pixelScale;
+  auto windowPixels = [&window](int gamePixels) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(gamePixels) * window->pixelScale_)));
+  };
+  options.width = windowPixels(options.width);
+  options.height = windowPixels(options.height);
   bool made = false;
   if (!options.offscreen) {
     made = window->CreateSdl(options, nullptr, false);
@@ -120,7 +142,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& requested) {
   // Events work in every mode (tests push their own).
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) window->sdlEvents_ = true;
   window->UpdateSize();
-  Screen::SetSize(window->width_, window->height_);
+  window->SetScreenSize();
   return window;
 }
 
@@ -285,6 +307,13 @@ void Window::UpdateSize() {
   }
 }
 
+void Window::SetScreenSize() const {
+  auto game = [this](int pixels) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / pixelScale_)));
+  };
+  Screen::SetSize(game(width_), game(height_));
+}
+
 void Window::SetPaused(bool paused) {
   // Minimising and going to the background both pause; tell the game once per change.
   if (paused == paused_) return;
@@ -323,7 +352,7 @@ void Window::HandleEvent(const SDL_Event& event, const std::function<void(const 
           if (event.window.data1 > 0 && event.window.data2 > 0) {
             width_ = std::min(event.window.data1, kMaxSide);
             height_ = std::min(event.window.data2, kMaxSide);
-            Screen::SetSize(width_, height_);
+            SetScreenSize();
           }
           break;
         default:
@@ -331,7 +360,7 @@ void Window::HandleEvent(const SDL_Event& event, const std::function<void(const 
       }
       return;
     default:
-      if (IsInputEvent(event.type) && onInput) onInput(event);
+      if (IsInputEvent(event.type) && onInput) onInput(pixelScale_ == 1.0f ? event : InGamePixels(event, pixelScale_));
       return;
   }
 }

@@ -19,8 +19,12 @@ enum class OffscreenMethod {
 
 struct WindowOptions {
   std::string title = "Game";
-  int width = 540;
+  int width = 540;  // the Screen size, in the game's pixels
   int height = 960;
+  // Window pixels per game pixel (0..1]: below 1 the window is smaller than the game's layout and
+  // its frames are drawn at the window's size (a software renderer pays per pixel). The Screen
+  // keeps the layout's size and mouse positions arrive in the game's pixels.
+  float pixelScale = 1.0f;
   bool offscreen = false;  // no visible window: for screenshots and CI
   OffscreenMethod offscreenMethod = OffscreenMethod::Auto;
   bool vsync = true;
@@ -49,8 +53,10 @@ class Window {
 
   bool offscreen() const { return offscreen_; }
   OffscreenMethod method() const { return method_; }
+  // The drawable's size in window pixels.
   int width() const { return width_; }
   int height() const { return height_; }
+  float pixelScale() const { return pixelScale_; }
   SDL_Window* sdlWindow() const { return window_; }
 
   // Handles one event as PumpEvents would (also for events made by tests).
@@ -62,6 +68,7 @@ class Window {
   bool CreateEgl(const WindowOptions& options);
   void SetPaused(bool paused);
   void UpdateSize();
+  void SetScreenSize() const;
 
   SDL_Window* window_ = nullptr;
   std::function<void(const SDL_Event&)> onInput_;
@@ -74,6 +81,7 @@ class Window {
   bool offscreen_ = false;
   OffscreenMethod method_ = OffscreenMethod::Auto;
   int width_ = 0, height_ = 0;
+  float pixelScale_ = 1.0f;
   bool paused_ = false;
 };
 

@@ -236,6 +236,24 @@ TEST_P(Gles3Offscreen, ResizingTheFrameResizesWhatIsRead) {
   EXPECT_EQ(At(19, 29), kBlue);  // the last row is the bottom row
 }
 
+TEST_P(Gles3Offscreen, AtThreeQuartersScaleGuiQuadsKeepTheirPlaceInTheGamesPixels) {
+  renderer_->SetPixelScale(0.75f);
+  renderer_->BeginFrame(64, 48, Color::Black());
+  renderer_->DrawGui({Quad(Rect(16, 8, 32, 24), Color(1, 0, 0, 1))});
+  renderer_->EndFrame();
+  ASSERT_TRUE(renderer_->ReadPixels(pixels_, width_, height_));
+  ASSERT_EQ(width_, 48);
+  ASSERT_EQ(height_, 36);
+  int red = 0;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) red += At(x, y) == kRed;
+  EXPECT_EQ(red, 24 * 18);  // 32 x 24 game pixels at three quarters
+  EXPECT_EQ(At(12, 6), kRed);
+  EXPECT_EQ(At(35, 23), kRed);
+  EXPECT_EQ(At(11, 6), kBlack);
+  EXPECT_EQ(At(36, 24), kBlack);
+}
+
 TEST_P(Gles3Offscreen, TheOverdrawViewCountsEveryShadedLayer) {
   renderer_->SetOverdrawView(true);
   // Left half: two layers; right half: one, of which a quarter of the frame has a third.

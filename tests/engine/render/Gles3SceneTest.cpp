@@ -288,6 +288,32 @@ TEST_F(Gles3SceneTest, AMeshMadeWhenReadLivesOnlyOnTheGpuOnceUploaded) {
   EXPECT_TRUE(Near(At(5, 24), kBlue));
 }
 
+TEST_F(Gles3SceneTest, ATextureMadeAgainWhenReadLivesOnlyOnTheGpuOnceUploaded) {
+  int paintings = 0;
+  auto picture = Texture::MadeAgainWhenRead([&paintings] {
+    ++paintings;
+    return Picture(1, 1, {Color(0, 1, 0)}, "green");
+  });
+  auto material = MakeMaterial("textured", ShaderKind::Unlit, Color::White());
+  material->setMainTexture(picture);
+  MakeBox("cube", {0, 0, 0}, material, {2, 2, 2});
+  Frame();
+  EXPECT_EQ(gl->lastFrameStats().textureUploads, 1);
+  EXPECT_FALSE(picture->HoldsPixels());
+  EXPECT_TRUE(Near(At(32, 24), kGreen));
+  Frame();
+  EXPECT_EQ(gl->lastFrameStats().textureUploads, 0);
+  EXPECT_EQ(paintings, 1);  // drawn from the GPU's copy
+  EXPECT_TRUE(Near(At(32, 24), kGreen));
+
+  // A renderer of a new context has no copy: the picture is painted again for it.
+  gl = UseGlRenderer();
+  ASSERT_NE(gl, nullptr);
+  Frame();
+  EXPECT_EQ(paintings, 2);
+  EXPECT_TRUE(Near(At(32, 24), kGreen));
+}
+
 TEST_F(Gles3SceneTest, ALongMeshMostlyOutOfViewDrawsOnlyTheClustersInView) {
   // A strip of 4000 separate cells, 0.1 wide, along x from -2 to 398: the view (x -6.7..6.7)
   // holds the first 47 units, an eighth of the strip. Cells are laid down from both ends at once,
@@ -368,6 +394,26 @@ TEST_F(Gles3SceneTest, CamerasDrawIntoTheirOwnViewports) {
   Frame();
   EXPECT_TRUE(Near(At(5, 24), kRed));
   EXPECT_TRUE(Near(At(58, 24), kGreen));
+}
+
+TEST_F(Gles3SceneTest, AFrameAtHalfScaleIsTheSamePictureAtHalfTheSize) {
+  gl->SetPixelScale(0.5f);
+  camera->rect = Rect(0, 0, 0.5f, 1);
+  Camera* right = MakeTopDownCamera("Right", 10);
+  right->rect = Rect(0.5f, 0, 0.5f, 1);
+  right->clearFlags = CameraClearFlags::SolidColor;
+  right->backgroundColor = Color(0, 1, 0);
+  right->depth = 1;
+  MakeBox("cube", {0, 0, 0}, MakeMaterial("red", ShaderKind::Unlit, Color(1, 0, 0)), {1, 1, 1});
+  Frame();
+  ASSERT_EQ(width, 32);
+  ASSERT_EQ(height, 24);
+  // Each camera keeps its half, and the cube the middle of the left one (8, 12 at half scale).
+  EXPECT_TRUE(Near(At(8, 12), kRed));
+  EXPECT_TRUE(Near(At(2, 12), kBlue));
+  EXPECT_TRUE(Near(At(15, 2), kBlue));
+  EXPECT_TRUE(Near(At(16, 2), kGreen));
+  EXPECT_TRUE(Near(At(31, 23), kGreen));
 }
 
 TEST_F(Gles3SceneTest, AScreenshotShowsTheThreeDSceneUnderTheGui) {

@@ -115,5 +115,45 @@ TEST(TextureTest, ChannelsRoundToTheNearestByteHalfwayUp) {
   EXPECT_EQ(Texture::ChannelByte(std::nanf("")), 0);
 }
 
+TEST(TextureTest, ATextureMadeAgainWhenReadLetsItsPixelsGoAndPaintsThemAgain) {
+  int paintings = 0;
+  auto texture = Texture::MadeAgainWhenRead([&paintings] {
+    ++paintings;
+    auto t = std::make_shared<Texture>(2, 1, "pair");
+    t->SetPixel(0, 0, Color(1, 0, 0, 1));
+    t->SetPixel(1, 0, Color(0, 0, 1, 1));
+    return t;
+  });
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(paintings, 1);
+  const uint64_t version = texture->version();
+  EXPECT_TRUE(texture->ReleasePixels());
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_EQ(texture->width(), 2);  // the size stays known
+  EXPECT_EQ(texture->GetPixel(1, 0), Color(0, 0, 1, 1));
+  EXPECT_EQ(paintings, 2);
+  EXPECT_EQ(texture->version(), version);  // the same picture: nothing to upload again
+  EXPECT_EQ(texture->pixels().size(), 8u);
+
+  // Changed by hand, it is a picture of its own: it keeps its pixels from then on.
+  texture->SetPixel(0, 0, Color(0, 1, 0, 1));
+  EXPECT_FALSE(texture->ReleasePixels());
+  EXPECT_EQ(texture->GetPixel(0, 0), Color(0, 1, 0, 1));
+  Texture plain(1, 1, "plain");
+  EXPECT_FALSE(plain.ReleasePixels());
+  EXPECT_TRUE(plain.HoldsPixels());
+}
+
+TEST(TextureTest, AMakerThatPaintsAnotherSizeLeavesASafeBlackPicture) {
+  int side = 2;
+  auto texture = Texture::MadeAgainWhenRead([&side] { return std::make_shared<Texture>(side, side, "moving"); });
+  side = 3;
+  texture->ReleasePixels();
+  LogRecorder log;
+  EXPECT_EQ(texture->pixels().size(), 16u);
+  EXPECT_EQ(texture->GetPixel(1, 1), Color(0, 0, 0, 0));
+  EXPECT_TRUE(log.Contains("another picture"));
+}
+
 }  // namespace
 }  // namespace engine

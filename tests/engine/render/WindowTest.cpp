@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -103,6 +104,46 @@ TEST_P(WindowEvents, InputGoesToTheHandlerAndAppEventsAreHandled) {
   EXPECT_EQ(Screen::width(), 300);
   EXPECT_EQ(Screen::height(), 400);
   EXPECT_EQ(window_->width(), 300);
+}
+
+TEST_P(WindowEvents, AScaledWindowKeepsTheGamesLayoutAndItsMousePositions) {
+  WindowOptions options;
+  options.offscreen = true;
+  options.offscreenMethod = GetParam();
+  options.pixelScale = 0.75f;
+  window_.reset();
+  window_ = Window::Create(options);
+  ASSERT_NE(window_, nullptr);
+  window_->PumpEvents(nullptr);
+  EXPECT_EQ(window_->width(), 405);
+  EXPECT_EQ(window_->height(), 720);
+  EXPECT_EQ(Screen::width(), 540);
+  EXPECT_EQ(Screen::height(), 960);
+
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 300;
+  down.button.y = 603;
+  Push(down);
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 3;
+  move.motion.y = 719;
+  move.motion.xrel = -6;
+  Push(move);
+  Push(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 300, 600));
+  std::vector<SDL_Event> seen;
+  window_->PumpEvents([&](const SDL_Event& e) { seen.push_back(e); });
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].button.x, 400);
+  EXPECT_EQ(seen[0].button.y, 804);
+  EXPECT_EQ(seen[1].motion.x, 4);
+  EXPECT_EQ(seen[1].motion.y, 959);
+  EXPECT_EQ(seen[1].motion.xrel, -8);
+  // A resized window lays the game out anew at the same scale.
+  EXPECT_EQ(Screen::width(), 400);
+  EXPECT_EQ(Screen::height(), 800);
 }
 
 TEST_P(WindowEvents, ANullInputHandlerIsFine) {
