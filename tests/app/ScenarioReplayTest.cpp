@@ -50,10 +50,7 @@ TEST(ScenarioTable, NamesEveryInputScriptOfTheFolder) {
 TEST_P(ScenarioReplay, RunsHeadlessToItsKeyLinesWithNoNewErrors) {
   const Scenario& s = GetParam();
   ASSERT_TRUE(s.problem.empty()) << s.problem;
-  std::string args = "--headless --scene " + s.scene + " --seed " + std::to_string(s.seed) + " --frames " +
-                     std::to_string(s.frames) + " --data-dir " + dir + " --log";
-  if (!s.input.empty()) args += " --input " ORVANE_SCENARIOS_DIR "/" + s.input;
-  const apptest::RunResult r = apptest::RunOrvane(args);
+  const apptest::RunResult r = apptest::RunOrvane(apptest::HeadlessArgsOf(s, dir));
   ASSERT_EQ(r.exitCode, 0) << r.out;
 
   const std::vector<std::string> lines = Lines(r.out);

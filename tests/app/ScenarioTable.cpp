@@ -56,6 +56,13 @@ const std::vector<Scenario>& Scenarios() {
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
+std::string HeadlessArgsOf(const Scenario& s, const std::string& dataDir) {
+  std::string args = "--headless --scene " + s.scene + " --seed " + std::to_string(s.seed) + " --frames " +
+                     std::to_string(s.frames) + " --data-dir " + dataDir + " --log";
+  if (!s.input.empty()) args += " --input " ORVANE_SCENARIOS_DIR "/" + s.input;
+  return args;
+}
+
 std::string TestNameOf(const Scenario& s, size_t index) {
   return s.name.empty() ? "unnamed_" + std::to_string(index) : s.name;
 }

@@ -26,6 +26,8 @@ const std::vector<Scenario>& Scenarios();
 
 // Test lists show the scenario's name, not its bytes.
 void PrintTo(const Scenario& s, std::ostream* os);
+// The flags of a headless run of the scenario, logging, with its save in dataDir.
+std::string HeadlessArgsOf(const Scenario& s, const std::string& dataDir);
 // The name of a test made from the scenario at this place in the table.
 std::string TestNameOf(const Scenario& s, size_t index);
 

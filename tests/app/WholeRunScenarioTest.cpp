@@ -1,0 +1,84 @@
+// The whole runs of tools/scenarios, played headless by the real executable as CI plays them, and
+// the save each leaves behind, read back through the game's own PlayerData: the records a stage
+// result writes (Run reset, stage set-up and result save) are what the next run starts from.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "game/core/PlayerData.h"
+#include "tests/app/AppRun.h"
+#include "tests/app/ScenarioTable.h"
+
+namespace {
+using game::PlayerData;
+using Key = PlayerData::DATA_KEY;
+
+class WholeRunScenario : public apptest::AppRun {
+ protected:
+  void TearDown() override {
+    PlayerData::Reset();
+    engine::Platform::SetDataFolder("");
+  }
+
+  // Plays the scenario of that name on this test's data folder; its log, or empty on failure.
+  std::string Play(const std::string& name) {
+    for (const apptest::Scenario& s : apptest::Scenarios()) {
+      if (s.name != name) continue;
+      const apptest::RunResult r = apptest::RunOrvane(apptest::HeadlessArgsOf(s, dir));
+      EXPECT_EQ(r.exitCode, 0) << r.out;
+      return r.out;
+    }
+    ADD_FAILURE() << name << " is not in the scenario table";
+    return "";
+  }
+
+  // The save the run left, as the game reads it.
+  PlayerData& Save() {
+    PlayerData::Reset();
+    engine::Platform::SetDataFolder(dir);
+    return *PlayerData::GetInstance();
+  }
+
+  // The total score and difficulty of the stage result, as the run logged it; -1 when absent.
+  static void ResultOf(const std::string& log, int& score, int& level) {
+    std::smatch m;
+    static const std::regex line(R"(Result: score (\d+) at difficulty (\d+))");
+    score = level = -1;
+    if (!std::regex_search(log, m, line)) return;
+    score = std::stoi(m[1]);
+    level = std::stoi(m[2]);
+  }
+};
+
+// Stage 1 from the stage scene on a first save, the continue refused: the result writes the stage's
+// records for its difficulty once, and the run ends on the title.
+TEST_F(WholeRunScenario, LostStageWritesItsRecords) {
+  const std::string log = Play("stage_lost");
+  int score = 0, level = 0;
+  ResultOf(log, score, level);
+  ASSERT_GT(score, 0) << log;
+  ASSERT_EQ(level, 2) << "a stage entered without the title plays at the hub's normal difficulty";
+
+  PlayerData& save = Save();
+  EXPECT_EQ(save.Get(Key::STATUS_0_HISCORE + level), score) << "no lives left: no shield bonus";
+  EXPECT_EQ(save.Get(Key::STATUS_0_STAGE + level), 1);
+  EXPECT_EQ(save.Get(Key::STATUS_0_LOOP + level), 1);
+  EXPECT_EQ(save.Get(Key::STATUS_0_TIMES + level), 0) << "only the title's run reset counts a play";
+  // The stage ran from frame 18 to its loss at frame 4625: 76.8 s, one whole minute.
+  EXPECT_EQ(save.Get(Key::STATUS_0_HOURS + level), 1);
+  EXPECT_GT(save.Get(Key::STATUS_0_ENEMIES + level), 0);
+  // A first save starts with no experience: what the stage earned is both the spendable and the
+  // lifetime experience.
+  EXPECT_GT(save.Get(Key::EXP), 0);
+  EXPECT_EQ(save.Get(Key::TOTAL_EXP), save.Get(Key::EXP));
+  EXPECT_EQ(save.Get(Key::EVENT_02_FLAG), 0) << "a lost stage opens no event";
+  for (int id = 0; id < 9; ++id) EXPECT_EQ(save.Get(Key::SUB_LEVEL_0 + id), 0) << "weapon " << id;
+  for (int other = 0; other < 5; ++other) {
+    if (other == level) continue;
+    EXPECT_EQ(save.Get(Key::STATUS_0_TIMES + other), 0) << "difficulty " << other;
+  }
+}
+
+}  // namespace
