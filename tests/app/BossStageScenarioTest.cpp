@@ -7,10 +7,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/MyMath.h"
-#include "game/scenes/Logo.h"
 #include "tests/app/ScenarioTable.h"
 #include "tests/support/GameFixture.h"
 
@@ -39,9 +37,7 @@ class BossStageScenario : public testsupport::GameFixture {
       if (s.name == name) found = &s;
     EXPECT_NE(found, nullptr) << name << " is not in the scenario table";
     if (!found) return seen;
-    engine::Random::InitState(found->seed);
-    EXPECT_TRUE(script->LoadFile(ORVANE_SCENARIOS_DIR "/" + found->input)) << found->input;
-    game::Logo::SetFirstScene(found->scene);
+    EXPECT_TRUE(apptest::PrepareInProcess(*found, *script)) << name;
     LoadScene(engine::SceneManager::StartScene());
     auto mark = [](int& at, int frame, bool now) {
       if (now && at < 0) at = frame;

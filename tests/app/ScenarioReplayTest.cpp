@@ -39,7 +39,7 @@ class ScenarioReplay : public apptest::AppRun, public testing::WithParamInterfac
 TEST(ScenarioTable, NamesEveryInputScriptOfTheFolder) {
   ASSERT_FALSE(Scenarios().empty()) << "no scenarios in " ORVANE_SCENARIOS_DIR "/scenarios.txt";
   std::set<std::string> used;
-  for (const Scenario& s : Scenarios()) used.insert(s.input);
+  for (const Scenario& s : Scenarios()) used.insert(s.inputs.begin(), s.inputs.end());
   for (const auto& entry : std::filesystem::directory_iterator(ORVANE_SCENARIOS_DIR)) {
     if (entry.path().extension() != ".input") continue;
     const std::string file = entry.path().filename().string();
