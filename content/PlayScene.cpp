@@ -6,6 +6,7 @@
 #include "content/ColonyMaterials.h"
 #include "content/ColonyModels.h"
 #include "content/ColonyTextures.h"
+#include "content/EquipUi.h"
 #include "content/Items.h"
 #include "content/Palette.h"
 #include "content/PlayCamera.h"
@@ -76,6 +77,8 @@ void BuildPlayScene() {
   generator->AddComponent<game::EnemyGenerator>();
 
   BuildUiRoot();
+  // The result and equipment screens draw over the frozen stage on their own tree.
+  BuildEquipUi();
   AtlasBuilder::FinishPainting();
 }
 

@@ -82,8 +82,7 @@ engine::UISprite* Pame_Lib::make_sprite(engine::GameObject* obj, const std::stri
   sprite->setSpriteName(spr_name);
   sprite->depth = depth;
 
-  engine::GameObject* panel = engine::GameObject::Find(panel_name);
-  if (!panel) panel = engine::GameObject::FindIncludingInactive(panel_name);
+  engine::GameObject* panel = find_under_root(panel_name);
   if (panel)
     obj->transform().SetParent(&panel->transform(), false);
   else
@@ -153,9 +152,39 @@ void Pame_Lib::draw_digits(const std::string& prefix, int value, int digit,
   }
 }
 
-void Pame_Lib::scroll_pame_parts(float x) {
-  for (const char* name : kEdgeAnchors) {
+engine::GameObject* Pame_Lib::root_object() const {
+  engine::GameObject* root = engine::GameObject::Find(m_root_name);
+  if (!root) root = engine::GameObject::FindIncludingInactive(m_root_name);
+  if (!root) ReportOnce("root " + m_root_name, "Pame_Lib: no UI tree \"" + m_root_name + "\" in this scene");
+  return root;
+}
+
+engine::GameObject* Pame_Lib::find_under_root(const std::string& name) const {
+  if (m_root_name.empty()) {
     engine::GameObject* obj = engine::GameObject::Find(name);
+    return obj ? obj : engine::GameObject::FindIncludingInactive(name);
+  }
+  engine::GameObject* root = root_object();
+  if (!root) return nullptr;
+  engine::Transform* found = root->transform().FindInSubtree(name, false);
+  if (!found) found = root->transform().FindInSubtree(name, true);
+  return found ? &found->gameObject() : nullptr;
+}
+
+void Pame_Lib::scroll_pame_parts(float x) { SlideAnchors(nullptr, x); }
+
+void Pame_Lib::scroll_root_parts(float x) const {
+  if (m_root_name.empty()) {
+    SlideAnchors(nullptr, x);
+    return;
+  }
+  if (engine::GameObject* root = root_object()) SlideAnchors(&root->transform(), x);
+}
+
+void Pame_Lib::SlideAnchors(const engine::Transform* root, float x) {
+  for (const char* name : kEdgeAnchors) {
+    engine::Transform* found = root ? root->FindInSubtree(name, true) : nullptr;
+    engine::GameObject* obj = root ? (found ? &found->gameObject() : nullptr) : engine::GameObject::Find(name);
     engine::UIAnchor* anchor = obj ? obj->GetComponent<engine::UIAnchor>() : nullptr;
     if (!anchor) {
       ReportOnce(std::string("anchor ") + name, std::string("Pame_Lib: no anchor \"") + name + "\" to slide");

@@ -37,6 +37,12 @@ class Pame_Lib {
   // Takes a private copy of the atlas at that path (a screen may swap its material without
   // touching anyone else's) and clears the recorded touch positions.
   void init(const std::string& atlas_name);
+  // Confines this instance's panels and slid anchors to the subtree of that object (a name, or a
+  // path from a root object). A scene may hold two UI trees whose anchors and panels carry the
+  // same bare names (the stage's HUD under the result and equipment screens). Empty: the whole
+  // scene, first match in creation order.
+  void set_root(const std::string& root_name) { m_root_name = root_name; }
+  const std::string& root_name() const { return m_root_name; }
 
   // Makes the fresh object a sprite of this instance's atlas: named, on layer "GUI", under the
   // panel of `type`, sized to its picture, its anchor-side corner at vec.
@@ -59,6 +65,8 @@ class Pame_Lib {
 
   // Slides the three edge anchors along with a screen that slides in or out.
   static void scroll_pame_parts(float x);
+  // The same for the three edge anchors under this instance's root.
+  void scroll_root_parts(float x) const;
 
   // The tests share one core: the named camera maps screen points (pixels, origin bottom-left)
   // into the world, each point tests a sphere for colliders, and the last collider reported
@@ -85,6 +93,7 @@ class Pame_Lib {
   const std::shared_ptr<engine::UIAtlas>& atlas() const { return m_atlas; }
 
   std::shared_ptr<engine::UIAtlas> m_atlas;
+  std::string m_root_name;
 
   inline static std::string m_result_string;
   inline static std::array<engine::Vector2, 2> m_mouse_pos{};
@@ -94,6 +103,10 @@ class Pame_Lib {
  private:
   engine::UISprite* make_sprite(engine::GameObject* obj, const std::string& name, const std::string& spr_name,
                                 int depth, const std::string& panel_name) const;
+  // The object of that name under the root (the whole scene without one), active ones first.
+  engine::GameObject* find_under_root(const std::string& name) const;
+  engine::GameObject* root_object() const;
+  static void SlideAnchors(const engine::Transform* root, float x);
   static void RecordTouches();
   static bool PointerReleased();
   static bool PointerHeld();
