@@ -66,7 +66,8 @@ TEST_F(WholeRunScenario, LostStageWritesItsRecords) {
   EXPECT_EQ(save.Get(Key::STATUS_0_STAGE + level), 1);
   EXPECT_EQ(save.Get(Key::STATUS_0_LOOP + level), 1);
   EXPECT_EQ(save.Get(Key::STATUS_0_TIMES + level), 0) << "only the title's run reset counts a play";
-  // The stage ran from frame 18 to its loss at frame 4625: 76.8 s, one whole minute.
+  // Play time counts in the stage's play phase only: from the intro's end (its music, frame 290) to
+  // the loss (frame 4488), 70 s; the whole scene ran 76.8 s. One whole minute either way.
   EXPECT_EQ(save.Get(Key::STATUS_0_HOURS + level), 1);
   EXPECT_GT(save.Get(Key::STATUS_0_ENEMIES + level), 0);
   // A first save starts with no experience: what the stage earned is both the spendable and the
@@ -79,6 +80,30 @@ TEST_F(WholeRunScenario, LostStageWritesItsRecords) {
     if (other == level) continue;
     EXPECT_EQ(save.Get(Key::STATUS_0_TIMES + other), 0) << "difficulty " << other;
   }
+}
+
+// Stage 1 cleared with its boss, then through the result and the equipment screen into stage 2:
+// the result of stage 1 wrote its records before the next stage began, and opened event 2.
+TEST_F(WholeRunScenario, ClearedStageOneIsSavedBeforeStageTwo) {
+  const std::string log = Play("stage_two");
+  ASSERT_NE(log.find("Play: stage 2 of loop 1"), std::string::npos) << log;
+  int total = 0, level = 0;
+  ResultOf(log, total, level);
+  ASSERT_GT(total, 0) << log;
+
+  PlayerData& save = Save();
+  EXPECT_EQ(save.Get(Key::STATUS_0_HISCORE + level), total) << "the score with the shield bonus";
+  EXPECT_EQ(save.Get(Key::STATUS_0_STAGE + level), 1) << "the stage counted is the one just played";
+  EXPECT_EQ(save.Get(Key::STATUS_0_LOOP + level), 1);
+  // Play time counts in the stage's play phase only: after the intro (its music, frame 290) and
+  // before the boss's end sequence (its death, frame 14069), at most 229.6 s, and at least the
+  // 181.4 s before the boss's entrance (its music, frame 11176): three whole minutes.
+  EXPECT_EQ(save.Get(Key::STATUS_0_HOURS + level), 3);
+  EXPECT_GT(save.Get(Key::STATUS_0_ENEMIES + level), 0);
+  EXPECT_GT(save.Get(Key::EXP), 0);
+  EXPECT_EQ(save.Get(Key::TOTAL_EXP), save.Get(Key::EXP));
+  EXPECT_EQ(save.Get(Key::EVENT_02_FLAG), 1) << "clearing stage 1 opens event 2";
+  EXPECT_EQ(save.Get(Key::EVENT_08_FLAG), 0) << "event 8 opens only on the hardest difficulty";
 }
 
 }  // namespace
