@@ -9,11 +9,16 @@ namespace {
 constexpr const char* kGameInfoAtlas =
 #include "content/atlas/gameinfo.atlas"
     ;
+constexpr const char* kResultAtlas =
+#include "content/atlas/result.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
   AtlasBuilder::Register(kGameInfoAtlasPath, kGameInfoEnglishMaterialPath,
                          [] { return AtlasData::Parse(kGameInfoAtlas, "content/atlas/gameinfo.atlas"); });
+  AtlasBuilder::Register(kResultAtlasPath, kResultEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
 }
 
 }  // namespace content

@@ -18,6 +18,8 @@
 #include "game/screens/pame_interface.h"
 #include "game/screens/pame_result.h"
 #include "tests/game/core/StageTestSupport.h"
+#include "tests/game/screens/pame_resultTest.h"
+#include "tests/support/UiTap.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ using game::GameManager;
 using game::pame_interface;
 using Sequence = game::Result::SEQUENCE;
 using Stage = GameManager::STAGE_NUMBER;
+using ResultSeq = game::pame_result::SEQ;
 
 class ResultTest : public stagetest::StageFixture {
  protected:
@@ -52,6 +55,8 @@ class ResultTest : public stagetest::StageFixture {
     game::Hit::screenRight = 10;
     game::Hit::screenBottom = -20;
     game::Hit::screenTop = 20;
+    // The result screen draws on the equipment UI tree.
+    resulttest::BuildEquipUiFixture();
   }
 
   static game::Result* Overlay() {
@@ -59,9 +64,13 @@ class ResultTest : public stagetest::StageFixture {
     return object ? object->GetComponent<game::Result>() : nullptr;
   }
 
-  // Frames until done() holds (checked after each frame), or -1 at the limit.
+  // Frames until done() holds (checked after each frame), or -1 at the limit. The player taps
+  // the result screen's next button as soon as it answers.
   int StepUntil(const std::function<bool()>& done, int limit = 2000) {
     for (int frame = 1; frame <= limit; ++frame) {
+      if (game::Result* result = Overlay();
+          result && result->GetState() == Sequence::UPDATE_NEXT_STAGE && game::pame_result::seq == ResultSeq::BUTTONS)
+        testsupport::QueueTapOn(game::pame_result::NEXT_BUTTON_NAME, 0, game::pame_result::CAMERA_NAME);
       Step();
       if (done()) return frame;
     }
@@ -94,8 +103,8 @@ class ResultTest : public stagetest::StageFixture {
     return ship;
   }
 
-  // The HUD's main panel with two parts under it, as the result hides them.
-  std::vector<engine::GameObject*> AddHudPanel() {
+  // The HUD's main panel with two parts under it, as the result clears them.
+  std::vector<engine::Ref<engine::GameObject>> AddHudPanel() {
     engine::GameObject* root = engine::GameObject::Find("UI Root (2D)");
     engine::GameObject* parent = root;
     for (const char* name : {"Camera", "Anchor", "Panel"}) {
@@ -103,10 +112,10 @@ class ResultTest : public stagetest::StageFixture {
       node->transform().SetParent(&parent->transform(), false);
       parent = node;
     }
-    std::vector<engine::GameObject*> parts;
+    std::vector<engine::Ref<engine::GameObject>> parts;
     for (const char* name : {"plate_score_spr", "gauge_b_spr"}) {
-      parts.push_back(engine::GameObject::Create(name));
-      parts.back()->transform().SetParent(&parent->transform(), false);
+      parts.emplace_back(engine::GameObject::Create(name));
+      parts.back().Get()->transform().SetParent(&parent->transform(), false);
     }
     return parts;
   }
@@ -190,6 +199,8 @@ TEST_F(ResultTest, AFrozenResultKeepsTheSkyAndItsUiTreesRunning) {
   auto* universe = engine::GameObject::Create("universe_01")->AddComponent<stagetest::ScriptProbe>();
   auto* scroll = engine::GameObject::Create("Scroll_UI")->AddComponent<stagetest::ScriptProbe>();
   scroll->setEnabled(false);
+  // An equipment tree of its own, whose first script is a probe.
+  engine::DestroyImmediate(engine::GameObject::FindIncludingInactive("EquipUI"));
   auto* equip = engine::GameObject::Create("EquipUI")->AddComponent<stagetest::ScriptProbe>();
   equip->setEnabled(false);
   GameManager::Result(true);
@@ -210,7 +221,8 @@ TEST_F(ResultTest, AGameOverLeadsToTheTitle) {
   StepUntilState(Sequence::UPDATE_NEXT_STAGE);
   statesSeen.clear();
   const int frames = StepUntilState(Sequence::CHANGE_SCENE);
-  EXPECT_GE(frames, game::pame_result::EXIT_UPDATES);
+  // The result screen slides in (33 frames), counts up (60 or 61), waits for the tap and slides out (17).
+  EXPECT_GT(frames, 33 + 60 + 17);
   EXPECT_EQ(Overlay()->GetNextScene(), "title");
   EXPECT_EQ(game::Score::GetScore(), 4321);
   EXPECT_EQ(GameManager::GetStageNumber(), 1) << "a lost stage does not advance";
@@ -248,7 +260,7 @@ TEST_F(ResultTest, AClearedStageLeadsToTheNextStageThroughTheEquipmentScreen) {
       for (int stage = Stage::EX_STAGE_9; stage <= Stage::EX_STAGE_11; ++stage) GameManager::ReleaseStageNumber(stage);
     GameManager::DebugSetStageNumber(c.stage);
     const int loop = GameManager::GetLoopCount();
-    const std::vector<engine::GameObject*> hudParts = AddHudPanel();
+    const std::vector<engine::Ref<engine::GameObject>> hudParts = AddHudPanel();
     SetLives(3, 2, 0);
     game::Score::SetScore(1000);
     const int total = GameManager::GetTotalScore();
@@ -265,7 +277,7 @@ TEST_F(ResultTest, AClearedStageLeadsToTheNextStageThroughTheEquipmentScreen) {
     EXPECT_EQ(game::Score::GetScore(), total) << "the next stage goes on from the stage total";
     EXPECT_EQ(GameManager::GetStageNumber(), c.nextStage);
     EXPECT_EQ(GameManager::GetLoopCount(), loop + c.loopAdded);
-    for (engine::GameObject* part : hudParts) EXPECT_FALSE(part->activeSelf()) << part->name;
+    for (const auto& part : hudParts) EXPECT_FALSE(part && part.Get()->activeSelf()) << "the HUD is gone";
     EXPECT_EQ(GameManager::GetWeapon(), 4) << "the weapon chosen on the equipment screen";
     EXPECT_EQ(Overlay()->GetNextScene(), "play");
     const bool purchased =
