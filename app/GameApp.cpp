@@ -21,6 +21,7 @@
 #include "engine/gui/RenderSystem.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/UserMessage.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/Gles3Renderer.h"
@@ -57,6 +58,8 @@ void SetUpPlatform(const AppOptions& options) {
   engine::Debug::EnableStdout(options.log);
   engine::Platform::SetAppId("orvane");
   if (!options.dataDir.empty()) engine::Platform::SetDataFolder(options.dataDir);
+  // After the data folder is chosen: --data-dir picks the settings file too.
+  engine::Settings::LoadFromDataFolder();
   engine::Screen::SetSize(kWidth, kHeight);
 }
 

@@ -18,6 +18,8 @@ declare -A may_include=(
   [engine/audio]="engine/core"
   [engine/anim]="engine/core"
   [engine/physics]="engine/core"
+  [engine/net]=""
+  [engine/crypto]=""
   [engine/ui]="engine/gui engine/render engine/physics engine/core"
   # the one set-up of a run plugs every system into the world
   [engine/run]="engine/core engine/input engine/physics engine/render engine/anim engine/ui engine/gui engine/audio"
