@@ -117,8 +117,10 @@ void AtlasBuilder::FinishPainting() {
   for (auto& [key, lazy] : Registered()) lazy->Finish();
 }
 
-void AtlasBuilder::Register(const std::string& atlasPath, const std::string& englishMaterialPath,
-                            std::function<AtlasData()> source) {
+namespace {
+// The painter of a registered atlas, made on its first registration; the atlas resource reads it.
+std::shared_ptr<LazyAtlas> RegisterLazyAtlas(const std::string& atlasPath, const std::string& englishMaterialPath,
+                                             std::function<AtlasData()> source) {
   std::shared_ptr<LazyAtlas>& lazy = Registered()[atlasPath + "\n" + englishMaterialPath];
   if (!lazy) {
     lazy = std::make_shared<LazyAtlas>();
@@ -126,8 +128,19 @@ void AtlasBuilder::Register(const std::string& atlasPath, const std::string& eng
   }
   std::shared_ptr<LazyAtlas> shared = lazy;
   engine::Resources::Register<engine::UIAtlas>(atlasPath, [shared] { return shared->Get().MakeAtlas(); });
+  return shared;
+}
+}  // namespace
+
+void AtlasBuilder::Register(const std::string& atlasPath, const std::string& englishMaterialPath,
+                            std::function<AtlasData()> source) {
+  std::shared_ptr<LazyAtlas> shared = RegisterLazyAtlas(atlasPath, englishMaterialPath, std::move(source));
   engine::Resources::Register<engine::Material>(
       englishMaterialPath, [shared] { return shared->Get().MakeMaterial(AtlasData::Language::English); });
+}
+
+void AtlasBuilder::Register(const std::string& atlasPath, std::function<AtlasData()> source) {
+  RegisterLazyAtlas(atlasPath, "", std::move(source));
 }
 
 }  // namespace content

@@ -12,6 +12,9 @@ constexpr const char* kGameInfoAtlas =
 constexpr const char* kResultAtlas =
 #include "content/atlas/result.atlas"
     ;
+constexpr const char* kTitleAtlas =
+#include "content/atlas/title.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
@@ -19,6 +22,7 @@ void RegisterAtlases() {
                          [] { return AtlasData::Parse(kGameInfoAtlas, "content/atlas/gameinfo.atlas"); });
   AtlasBuilder::Register(kResultAtlasPath, kResultEnglishMaterialPath,
                          [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
+  AtlasBuilder::Register(kTitleAtlasPath, [] { return AtlasData::Parse(kTitleAtlas, "content/atlas/title.atlas"); });
 }
 
 }  // namespace content

@@ -4,12 +4,14 @@ namespace content {
 
 // Registers the sprite atlases drawn from the data files in content/atlas/ and their English
 // materials: "material/gameinfo_atlas" and "material/gameinfo_mat_en" (the in-play HUD),
-// "material/result_atlas" and "material/result_mat_en" (the stage result screen).
+// "material/result_atlas" and "material/result_mat_en" (the stage result screen),
+// "material/title_atlas" (the title screen, whose words are the same for every player).
 void RegisterAtlases();
 
 inline constexpr const char* kGameInfoAtlasPath = "material/gameinfo_atlas";
 inline constexpr const char* kGameInfoEnglishMaterialPath = "material/gameinfo_mat_en";
 inline constexpr const char* kResultAtlasPath = "material/result_atlas";
 inline constexpr const char* kResultEnglishMaterialPath = "material/result_mat_en";
+inline constexpr const char* kTitleAtlasPath = "material/title_atlas";
 
 }  // namespace content

@@ -2,11 +2,11 @@
 
 #include "content/Content.h"
 #include "content/Skins.h"
+#include "content/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/scenes/Logo.h"
-#include "game/scenes/Title.h"
 
 namespace content {
 namespace {
@@ -32,7 +32,7 @@ void RegisterDriverScene(const char* scene, const char* objectName) {
 
 void RegisterScenes() {
   RegisterDriverScene<game::Logo>(kStartScene, "Logo");
-  RegisterDriverScene<game::Title>("title", "Title");
+  TitleScene::Register();
   engine::SceneManager::SetStartScene(kStartScene);
 }
 

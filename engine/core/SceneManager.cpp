@@ -17,6 +17,7 @@ Registry& R() {
 }  // namespace
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) { R().scenes[name] = std::move(builder); }
+void SceneManager::UnregisterScene(const std::string& name) { R().scenes.erase(name); }
 bool SceneManager::HasScene(const std::string& name) { return R().scenes.count(name) > 0; }
 const SceneManager::Builder* SceneManager::FindScene(const std::string& name) {
   auto it = R().scenes.find(name);

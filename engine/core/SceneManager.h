@@ -12,6 +12,8 @@ class SceneManager {
  public:
   using Builder = std::function<void()>;
   static void RegisterScene(const std::string& name, Builder builder);
+  // Forgets a scene (tests that stand in for a scene another part of the game builds).
+  static void UnregisterScene(const std::string& name);
   static bool HasScene(const std::string& name);
   static const Builder* FindScene(const std::string& name);
   static std::vector<std::string> SceneNames();

@@ -28,6 +28,7 @@
 #include "game/screens/pame_events.h"
 #include "game/screens/pame_interface.h"
 #include "game/screens/pame_result.h"
+#include "game/screens/pame_title.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void ResetStatics() {
   pame_equipment::Reset();
   pame_interface::Reset();
   pame_result::Reset();
+  pame_title::Reset();
   pame_events::Reset();
   Pame_Lib::Reset();
   AdUtilityScript::Reset();

@@ -67,6 +67,20 @@ TEST_F(Scenes, TheLastLoadRequestOfAFrameWinsAndAnUnknownSceneIsLogged) {
   EXPECT_NE(GameObject::Find("Driver1"), nullptr);
 }
 
+TEST_F(Scenes, AnUnregisteredSceneIsGoneAndTheOthersStay) {
+  SceneManager::RegisterScene("three", [] {});
+  ASSERT_TRUE(SceneManager::HasScene("three"));
+  SceneManager::UnregisterScene("three");
+  SceneManager::UnregisterScene("never registered");
+  EXPECT_FALSE(SceneManager::HasScene("three"));
+  EXPECT_EQ(SceneManager::FindScene("three"), nullptr);
+  EXPECT_TRUE(SceneManager::HasScene("one"));
+  LogRecorder log;
+  SceneManager::LoadScene("three");
+  world.Step();
+  EXPECT_TRUE(log.Contains("scene not found: three"));
+}
+
 TEST_F(Scenes, ResourcesAreSharedByPathAndAMissingPathLogsOnce) {
   struct Material {
     Color color;

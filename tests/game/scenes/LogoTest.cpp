@@ -66,18 +66,14 @@ TEST_F(LogoTest, AnExistingSaveIsLoadedRatherThanReset) {
   EXPECT_EQ(game::PlayerData::GetInstance()->Get(Key::EXP), 4321);
 }
 
-TEST_F(LogoTest, TheTitleShowsItsSceneNameInItsSkinsStyleAndNeedsTheSkin) {
+TEST_F(LogoTest, TheTitleDriverCarriesTheGameSkin) {
   LoadScene("title");
   Step(3);
+  game::Title* title = engine::FindObjectOfType<game::Title>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(title->customSkin, nullptr);
   EXPECT_FALSE(log.Contains("GUISkinが設定されていません"));
   EXPECT_FALSE(log.Contains("is not in the skin"));
-  EXPECT_FALSE(LastQuads().empty()) << "the scene name is drawn";
-
-  engine::SceneManager::RegisterScene("g2_title_without_skin",
-                                      [] { engine::GameObject::Create("Title")->AddComponent<game::Title>(); });
-  LoadScene("g2_title_without_skin");
-  Step();
-  EXPECT_TRUE(log.Contains("GUISkinが設定されていません"));
 }
 
 }  // namespace
