@@ -3,6 +3,8 @@
 // result writes (Run reset, stage set-up and result save) are what the next run starts from.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 
@@ -10,10 +12,17 @@
 #include "game/core/PlayerData.h"
 #include "tests/app/AppRun.h"
 #include "tests/app/ScenarioTable.h"
+#include "tests/support/LoopbackLeaderboard.h"
 
 namespace {
 using game::PlayerData;
 using Key = PlayerData::DATA_KEY;
+using User = PlayerData::USER_DATA_KEY;
+using testsupport::LoopbackLeaderboard;
+
+// Test values only: the game's real key and secret live in no file of the project.
+constexpr const char* kTestProductKey = "TESTKEY0123456789abc";
+constexpr const char* kTestSecret = "TESTSECRET0123456789abcdefghijklmnopqrst";
 
 class WholeRunScenario : public apptest::AppRun {
  protected:
@@ -32,6 +41,14 @@ class WholeRunScenario : public apptest::AppRun {
     }
     ADD_FAILURE() << name << " is not in the scenario table";
     return "";
+  }
+
+  // The run's settings file points the leaderboard client at the server.
+  void UseLeaderboard(const LoopbackLeaderboard& server) {
+    const nlohmann::json settings = {{"leaderboard_url", server.url()},
+                                     {"leaderboard_product_key", kTestProductKey},
+                                     {"leaderboard_product_secret", kTestSecret}};
+    std::ofstream(dir + "/settings.json") << settings.dump(2);
   }
 
   // The save the run left, as the game reads it.
@@ -104,6 +121,39 @@ TEST_F(WholeRunScenario, ClearedStageOneIsSavedBeforeStageTwo) {
   EXPECT_EQ(save.Get(Key::TOTAL_EXP), save.Get(Key::EXP));
   EXPECT_EQ(save.Get(Key::EVENT_02_FLAG), 1) << "clearing stage 1 opens event 2";
   EXPECT_EQ(save.Get(Key::EVENT_08_FLAG), 0) << "event 8 opens only on the hardest difficulty";
+}
+
+// The stage result of a scripted run, configured through the settings file of its data folder:
+// the service sees a signed registration, then one signed score in the exact layout, for the user
+// it registered, and the save keeps that user. The secret never reaches the log.
+TEST_F(WholeRunScenario, StageResultRegistersAndSendsASignedScore) {
+  LoopbackLeaderboard server(kTestProductKey, kTestSecret);
+  ASSERT_TRUE(server.ok()) << "no loopback port";
+  UseLeaderboard(server);
+  const std::string log = Play("stage_lost");
+  int score = 0, level = 0;
+  ResultOf(log, score, level);
+  ASSERT_EQ(level, 2) << log;
+  EXPECT_EQ(log.find(kTestSecret), std::string::npos) << "the secret was logged";
+
+  const auto registrations = server.RequestsTo(LoopbackLeaderboard::kRegisterPath);
+  const auto scores = server.RequestsTo(LoopbackLeaderboard::kScorePath);
+  ASSERT_EQ(server.Requests().size(), 2u) << "one registration, one score, nothing else";
+  ASSERT_EQ(registrations.size(), 1u);
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(registrations[0].method, "GET");
+  EXPECT_TRUE(registrations[0].signatureValid) << registrations[0].Header("Authorization");
+  EXPECT_EQ(scores[0].method, "POST");
+  EXPECT_TRUE(scores[0].signatureValid) << scores[0].Header("Authorization");
+  EXPECT_EQ(scores[0].Header("Content-Type"), "application/json; charset=utf8");
+  EXPECT_EQ(scores[0].Header("Accept"), "application/json");
+  EXPECT_EQ(scores[0].body, "{\n\t\t\"leaderboardId\":\"RedoziZevidorez-NORMAL\",\n\t\t\"score\":" +
+                                std::to_string(score) + ",\n\t\t\"userId\":\"tmp-user_1000\"}");
+
+  PlayerData& save = Save();
+  EXPECT_EQ(save.GetUser(User::REGISTER), "true");
+  EXPECT_EQ(save.GetUser(User::USER_ID), "tmp-user_1000");
+  EXPECT_EQ(save.GetUser(User::USER_NAME), "1000");
 }
 
 }  // namespace
