@@ -123,6 +123,8 @@ HttpReply HttpClient::Send(const HttpRequest& request) {
 
   curl_slist* list = nullptr;
   for (const std::string& line : request.headers) {
+    // A line break would start a header of its own choosing.
+    if (line.find_first_of("\r\n") != std::string::npos) return reply;
     curl_slist* longer = curl_slist_append(list, line.c_str());
     if (!longer) {
       curl_slist_free_all(list);
@@ -136,9 +138,11 @@ HttpReply HttpClient::Send(const HttpRequest& request) {
   Receiver receiver;
   receiver.cap = limits.maxReplyBytes;
   CURL* handle = curl.get();
+  // A curl that cannot hold to http and https gets no request at all.
+  if (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
+      curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK)
+    return reply;
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
   // Time-outs by signal are not safe beside other threads.
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);

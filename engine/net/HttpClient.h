@@ -25,7 +25,7 @@ const char* HttpErrorName(HttpError error);
 struct HttpRequest {
   HttpMethod method = HttpMethod::Get;
   std::string url;
-  // Whole header lines, "Name: value".
+  // Whole header lines, "Name: value"; a line holding a line break fails the request unsent.
   std::vector<std::string> headers;
   std::string body;
   // False connects directly, whatever proxy the environment names.

@@ -104,13 +104,13 @@ std::string GameCenterManagerAndroid::PRODUCT_KEY() { return engine::Settings::G
 std::string GameCenterManagerAndroid::PRODUCT_SECRET() { return engine::Settings::Get(kProductSecretSetting); }
 
 GameCenterManagerAndroid* GameCenterManagerAndroid::GetInstance() {
-  if (instance) return instance.Get();
+  if (sInstance) return sInstance.Get();
   if (!engine::World::Exists()) {
     engine::Debug::LogError("GameCenterManagerAndroid: no world to hold the leaderboard client");
     return nullptr;
   }
   if (auto* existing = engine::FindObjectOfType<GameCenterManagerAndroid>()) {
-    instance = existing;
+    sInstance = existing;
     return existing;
   }
   engine::GameObject* holder = nullptr;
@@ -131,14 +131,14 @@ GameCenterManagerAndroid* GameCenterManagerAndroid::GetInstance() {
     engine::Debug::LogError("GameCenterManagerAndroid: the leaderboard client could not be created");
     return nullptr;
   }
-  instance = client;
+  sInstance = client;
   engine::DontDestroyOnLoad(&client->gameObject());
   return client;
 }
 
 void GameCenterManagerAndroid::Awake() {
   engine::DontDestroyOnLoad(&gameObject());
-  if (!instance) instance = this;
+  if (!sInstance) sInstance = this;
 }
 
 bool GameCenterManagerAndroid::ServiceReady(const char* request) {
@@ -263,6 +263,6 @@ void GameCenterManagerAndroid::ShowLeaderBorad() {
   engine::Platform::OpenURL(LEADER_BOARD_URL() + UserPart());
 }
 
-void GameCenterManagerAndroid::Reset() { instance.Reset(); }
+void GameCenterManagerAndroid::Reset() { sInstance.Reset(); }
 
 }  // namespace game

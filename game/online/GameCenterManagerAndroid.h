@@ -66,7 +66,7 @@ class GameCenterManagerAndroid : public engine::Behaviour {
   // True when the address, key and secret are all set; otherwise one debug line naming what.
   static bool ServiceReady(const char* request);
 
-  inline static engine::Ref<GameCenterManagerAndroid> instance;
+  inline static engine::Ref<GameCenterManagerAndroid> sInstance;
 };
 
 }  // namespace game

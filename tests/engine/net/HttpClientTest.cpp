@@ -126,6 +126,14 @@ TEST_F(HttpClientTest, PostSendsTheBodyBytesAndContentTypeExactly) {
   EXPECT_FALSE(received[0].has_header("Expect"));
 }
 
+TEST_F(HttpClientTest, HeaderWithALineBreakIsNotSent) {
+  HttpRequest request;
+  request.url = Url("/echo");
+  request.headers = {"Accept: text/plain\r\nX-Injected: 1"};
+  EXPECT_EQ(HttpClient::Send(request).error, HttpError::Other);
+  EXPECT_TRUE(Received().empty());
+}
+
 TEST_F(HttpClientTest, ErrorStatusesAreRepliesWithTheirBody) {
   for (int status : {400, 401, 404, 500, 503}) {
     HttpReply reply = Get("/status/" + std::to_string(status));

@@ -131,8 +131,10 @@ TEST_F(LeaderboardClientTest, ScoreIsPostedWithTheExactBodyAndHeaders) {
     std::string scoreText;
   };
   const Case cases[] = {
-      {0, 0, "RedoziZevidorez-VERYEASY", "0"},       {1, 42, "RedoziZevidorez-EASY", "42"},
-      {2, 12345, "RedoziZevidorez-NORMAL", "12345"}, {3, 100, "RedoziZevidorez-HARD", "100"},
+      {0, 0, "RedoziZevidorez-VERYEASY", "0"},
+      {1, 42, "RedoziZevidorez-EASY", "42"},
+      {2, 12345, "RedoziZevidorez-NORMAL", "12345"},
+      {3, 100, "RedoziZevidorez-HARD", "100"},
       {4, 9999999, "RedoziZevidorez-VERYHARD", "9999999"},
       {7, 5, "RedoziZevidorez-", "5"},  // outside 0..4: the board id alone
       {-1, 5, "RedoziZevidorez-", "5"},
