@@ -15,6 +15,9 @@ constexpr const char* kResultAtlas =
 constexpr const char* kTitleAtlas =
 #include "content/atlas/title.atlas"
     ;
+constexpr const char* kEquipmentAtlas =
+#include "content/atlas/equipment.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
@@ -23,6 +26,8 @@ void RegisterAtlases() {
   AtlasBuilder::Register(kResultAtlasPath, kResultEnglishMaterialPath,
                          [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
   AtlasBuilder::Register(kTitleAtlasPath, [] { return AtlasData::Parse(kTitleAtlas, "content/atlas/title.atlas"); });
+  AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
 }
 
 }  // namespace content

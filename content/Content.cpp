@@ -5,6 +5,7 @@
 #include "content/Bosses.h"
 #include "content/Enemies.h"
 #include "content/EnemyShots.h"
+#include "content/EquipScene.h"
 #include "content/Items.h"
 #include "content/Layers.h"
 #include "content/PlayScene.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
   RegisterSkins();
   RegisterTemplates();
   RegisterScenes();
+  RegisterEquipScene();
   RegisterPlayContent();
   RegisterAtlases();
   PlayerShots::Register();

@@ -45,15 +45,19 @@ std::shared_ptr<engine::Mesh> MakeHull() {
 }
 }  // namespace
 
+void Mothership::AddHull(engine::GameObject& object) {
+  static std::shared_ptr<engine::Mesh> hull;
+  if (!hull) hull = MakeHull();
+  object.AddComponent<engine::MeshFilter>(hull);
+  object.AddComponent<engine::MeshRenderer>(engine::Resources::Load<engine::Material>(kMaterialPath));
+}
+
 void Mothership::Register() {
   engine::Resources::Register<engine::Material>(kMaterialPath, [] { return MakeModelMaterial("Mothership"); });
   engine::Resources::Register<engine::Prefab>(game::EffectBossDeath::kMotherShipPath, [] {
     return std::make_shared<engine::Prefab>("result_mothership_01", [](engine::GameObject& root) {
-      static std::shared_ptr<engine::Mesh> hull;
-      if (!hull) hull = MakeHull();
       root.transform().setPosition(kStart);
-      root.AddComponent<engine::MeshFilter>(hull);
-      root.AddComponent<engine::MeshRenderer>(engine::Resources::Load<engine::Material>(kMaterialPath));
+      AddHull(root);
     });
   });
 }

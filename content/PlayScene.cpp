@@ -8,9 +8,9 @@
 #include "content/ColonyTextures.h"
 #include "content/EquipUi.h"
 #include "content/Items.h"
-#include "content/Palette.h"
 #include "content/PlayCamera.h"
 #include "content/PlayerObject.h"
+#include "content/SceneLight.h"
 #include "content/Skins.h"
 #include "content/SkyTextures.h"
 #include "content/UiRoot.h"
@@ -19,7 +19,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/scenes/Pause.h"
@@ -38,15 +37,6 @@ void RegisterIntroTemplate() {
   });
 }
 
-void BuildLight() {
-  engine::GameObject* object = engine::GameObject::Create("Directional light");
-  // From the top left of the screen, a little warm; the ambient keeps shadowed sides readable.
-  object->transform().setEulerAngles({58, 150, 0});
-  auto* light = object->AddComponent<engine::Light>();
-  light->color = Palette::kSunlight;
-  light->intensity = 0.72f;
-  engine::RenderSettings::setAmbientLight(Palette::kAmbient);
-}
 }  // namespace
 
 void BuildPlayScene() {
@@ -62,7 +52,7 @@ void BuildPlayScene() {
   driver->pausePrefab = engine::Resources::Load<engine::Prefab>(game::Pause::kTemplatePath);
 
   PlayCamera::Build();
-  BuildLight();
+  BuildDirectionalLight();
   // The intro flies against the sky box; the stage set-up picks its picture.
   engine::RenderSettings::setSkybox(SkyTextures::MakeSkybox());
   ColonyBuilder::BuildBackPlane();

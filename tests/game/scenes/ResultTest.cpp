@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/EquipUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,6 @@
 #include "game/screens/pame_interface.h"
 #include "game/screens/pame_result.h"
 #include "tests/game/core/StageTestSupport.h"
-#include "tests/game/screens/pame_resultTest.h"
 #include "tests/support/UiTap.h"
 
 namespace {
@@ -44,6 +44,8 @@ class ResultTest : public stagetest::StageFixture {
       engine::SceneManager::RegisterScene(sceneName, *engine::SceneManager::FindScene(kScene));
       world->LoadSceneNow(sceneName);
     }
+    // The equipment screen after a cleared stage draws on the tree the play scene brings.
+    content::BuildEquipUi();
     RunIntro();
     Step();
     ASSERT_EQ(play->GetPlaySequence(), game::Play::PLAY_SEQUENCE::PLAY);
@@ -55,8 +57,6 @@ class ResultTest : public stagetest::StageFixture {
     game::Hit::screenRight = 10;
     game::Hit::screenBottom = -20;
     game::Hit::screenTop = 20;
-    // The result screen draws on the equipment UI tree.
-    resulttest::BuildEquipUiFixture();
   }
 
   static game::Result* Overlay() {
@@ -86,6 +86,15 @@ class ResultTest : public stagetest::StageFixture {
           return result->GetState() == state;
         },
         limit);
+  }
+  // The equipment screen comes up after a cleared stage and waits for the player: a tap on a list
+  // row chooses its weapon.
+  void ChooseWeaponRow(int row) {
+    ASSERT_GT(StepUntilState(Sequence::EQUIP), 0);
+    ASSERT_GT(StepUntil([] { return game::pame_equipment::menu_seq == 1; }), 0) << "the screen slides in";
+    ASSERT_TRUE(testsupport::TapOn(
+        "plane_weapon_" + std::to_string(row), [this](int frames) { Step(frames); }, 0,
+        game::pame_equipment::SCROLL_CAMERA));
   }
   // Frames until the scene has been replaced by the named one.
   int StepUntilScene(const std::string& name, int limit = 2000) {
@@ -199,7 +208,7 @@ TEST_F(ResultTest, AFrozenResultKeepsTheSkyAndItsUiTreesRunning) {
   auto* universe = engine::GameObject::Create("universe_01")->AddComponent<stagetest::ScriptProbe>();
   auto* scroll = engine::GameObject::Create("Scroll_UI")->AddComponent<stagetest::ScriptProbe>();
   scroll->setEnabled(false);
-  // An equipment tree of its own, whose first script is a probe.
+  // A bare stand-in for the equipment tree, whose first script is the probe.
   engine::DestroyImmediate(engine::GameObject::FindIncludingInactive("EquipUI"));
   auto* equip = engine::GameObject::Create("EquipUI")->AddComponent<stagetest::ScriptProbe>();
   equip->setEnabled(false);
@@ -255,6 +264,8 @@ TEST_F(ResultTest, AClearedStageLeadsToTheNextStageThroughTheEquipmentScreen) {
     SCOPED_TRACE(c.name);
     GameManager::TitleInit();
     GameManager::SetWeapon(4);
+    // Every weapon open: row 4 is weapon id 3, sub-weapon 4.
+    game::PlayerData::GetInstance()->Set(game::PlayerData::DATA_KEY::STATUS_0_HOURS, 240);
     StartPlaying("play");
     if (c.extraOpen)
       for (int stage = Stage::EX_STAGE_9; stage <= Stage::EX_STAGE_11; ++stage) GameManager::ReleaseStageNumber(stage);
@@ -273,6 +284,7 @@ TEST_F(ResultTest, AClearedStageLeadsToTheNextStageThroughTheEquipmentScreen) {
     EXPECT_EQ(game::PlayerData::GetInstance()->Get(game::PlayerData::DATA_KEY::STATUS_0_STAGE + level), c.stage)
         << "saved once, before the stage number moves on";
 
+    ChooseWeaponRow(4);
     ASSERT_GT(StepUntilState(Sequence::EFFECT), 0);
     EXPECT_EQ(game::Score::GetScore(), total) << "the next stage goes on from the stage total";
     EXPECT_EQ(GameManager::GetStageNumber(), c.nextStage);
@@ -311,6 +323,7 @@ TEST_F(ResultTest, TheLivingShipsFlyOffBeforeTheSceneChanges) {
     engine::GameObject* jet = &ship->transform().children().front()->gameObject();
     SetLives(c.lives[0], c.lives[1], c.lives[2]);
     GameManager::Result(true);
+    ChooseWeaponRow(0);
     ASSERT_GT(StepUntilState(Sequence::EFFECT), 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the fly-off counts frames with the clock stopped";
     const int frames = StepUntilState(Sequence::CHANGE_SCENE);
@@ -331,6 +344,8 @@ TEST_F(ResultTest, TheFlyOffDimsTheLightAsTheShipsLeave) {
   engine::GameObject* lightObject = engine::GameObject::Create("Directional light");
   auto* light = lightObject->AddComponent<engine::Light>();
   GameManager::Result(true);
+  ChooseWeaponRow(0);
+  EXPECT_FLOAT_EQ(light->color.r, 0.2f) << "dimmed while the equipment screen is up";
   ASSERT_GT(StepUntilState(Sequence::EFFECT), 0);
   EXPECT_FLOAT_EQ(light->color.r, 0.75f);
   EXPECT_FLOAT_EQ(light->color.g, 0.75f);
