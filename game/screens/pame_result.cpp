@@ -88,12 +88,6 @@ constexpr float kDimmedLight = 0.2f;
 
 // ------------------------------------------------------------------------------------ sprites
 
-engine::GameObject* pame_result::FindInEquipUi(const std::string& nameOrPath) {
-  if (engine::GameObject* root = engine::GameObject::FindIncludingInactive(UI_ROOT_NAME))
-    if (engine::Transform* found = root->transform().FindInSubtree(nameOrPath, true)) return &found->gameObject();
-  return nullptr;
-}
-
 engine::Vector2 pame_result::PictureSize(const std::string& spr_name) {
   const engine::UIAtlas::Sprite* sprite = m_atlas ? m_atlas->GetSprite(spr_name) : nullptr;
   return sprite ? engine::Vector2(sprite->outer.width, sprite->outer.height) : engine::Vector2(0, 0);
@@ -102,8 +96,8 @@ engine::Vector2 pame_result::PictureSize(const std::string& spr_name) {
 float pame_result::ScreenWidth() {
   const float screenW = static_cast<float>(engine::Screen::width());
   const float screenH = static_cast<float>(engine::Screen::height());
-  const engine::GameObject* rootObject = engine::GameObject::FindIncludingInactive(UI_ROOT_NAME);
-  const engine::UIRoot* root = rootObject ? rootObject->GetComponentInChildren<engine::UIRoot>(true) : nullptr;
+  const engine::GameObject* rootObject = engine::GameObject::FindIncludingInactive(EquipUiNames::kRoot);
+  const engine::UIRoot* root = rootObject ? rootObject->GetComponent<engine::UIRoot>() : nullptr;
   if (!root || screenH <= 0) return screenW;
   return screenW * static_cast<float>(root->activeHeight()) / screenH;
 }
@@ -125,11 +119,9 @@ engine::GameObject* pame_result::make_sprite(const std::string& name, const std:
 
 engine::GameObject* pame_result::create_sprite(const std::string& name, const std::string& spr_name,
                                                engine::Vector2 pos, int depth) {
-  const bool title = name == "title_spr";
-  engine::GameObject* parent = FindInEquipUi(title ? TITLE_PANEL_PATH : PANEL_NAME);
-  if (!parent)
-    engine::Debug::LogError(std::string("pame_result: no \"") + (title ? TITLE_PANEL_PATH : PANEL_NAME) +
-                            "\" under \"" + UI_ROOT_NAME + "\"; \"" + name + "\" stays at the world root");
+  // By whole paths: the HUD's tree has anchors and panels of the same names.
+  engine::GameObject* parent =
+      name == "title_spr" ? engine::GameObject::Find(EquipUiNames::kTitlePanelPath) : Panel_Object.Get();
   engine::GameObject* obj = make_sprite(name, spr_name, depth, parent);
   const engine::Vector2 size = PictureSize(spr_name);
   obj->transform().setLocalPosition({pos.x + size.x / 2, pos.y - size.y / 2, 0});
@@ -173,9 +165,12 @@ void pame_result::init(bool flg) {
 
   pame = Pame_Lib();
   pame.init(ATLAS_PATH);
+  pame.set_root(EquipUiNames::kRoot);
   game_clear_flg = flg;
-  Panel_Object = FindInEquipUi(PANEL_NAME);
-  if (!Panel_Object) engine::Debug::LogError(std::string("pame_result: no panel \"") + PANEL_NAME + "\" to slide");
+  Panel_Object = engine::GameObject::Find(EquipUiNames::kEquipPanelPath);
+  if (!Panel_Object)
+    engine::Debug::LogError(std::string("pame_result: no panel \"") + EquipUiNames::kEquipPanelPath +
+                            "\"; the result draws at the world root");
   place_panel();
   load_atlas();
   exit_flg = false;
@@ -205,12 +200,13 @@ void pame_result::clear_hud_panel() {
     for (engine::Transform* child : hud->transform().children()) children.emplace_back(&child->gameObject());
     for (const SpriteRef& child : children) engine::Destroy(child.Get());
   }
-  engine::GameObject* root = engine::GameObject::FindIncludingInactive(UI_ROOT_NAME);
+  engine::GameObject* root = engine::GameObject::FindIncludingInactive(EquipUiNames::kRoot);
   auto* scaler = root ? root->GetComponentInChildren<PAMEUtilScalableUIRoot>(true) : nullptr;
   if (scaler)
     scaler->gameObject().SetActive(true);
   else
-    engine::Debug::LogError(std::string("pame_result: no \"") + UI_ROOT_NAME + "\" with its scalable root to show");
+    engine::Debug::LogError(std::string("pame_result: no \"") + EquipUiNames::kRoot +
+                            "\" with its scalable root to show");
 }
 
 void pame_result::load_atlas() {
@@ -350,7 +346,7 @@ void pame_result::step_slide_in() {
     offset_screen_x = 0;
   }
   Show(title_spr, true);
-  Pame_Lib::scroll_pame_parts(offset_screen_x);
+  pame.scroll_root_parts(offset_screen_x);
 }
 
 void pame_result::step_count_up() {
@@ -424,7 +420,7 @@ void pame_result::step_buttons() {
 void pame_result::step_slide_out() {
   place_panel();
   offset_screen_x += kSlideOutStep;
-  Pame_Lib::scroll_pame_parts(offset_screen_x);
+  pame.scroll_root_parts(offset_screen_x);
   if (offset_screen_x <= OFFSET_SCREEN_OUT) return;
   exit_flg = true;
   Show(title_spr, false);

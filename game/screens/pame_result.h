@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIAtlas.h"
+#include "game/screens/EquipUiNames.h"
 #include "game/screens/Pame_Lib.h"
 
 namespace game {
@@ -40,10 +41,7 @@ class pame_result {
 
   static constexpr const char* ATLAS_PATH = "material/result_atlas";
   static constexpr const char* ATLAS_MATERIAL_EN = "material/result_mat_en";
-  static constexpr const char* CAMERA_NAME = "EquipCamera";
-  static constexpr const char* UI_ROOT_NAME = "EquipUI";
-  static constexpr const char* PANEL_NAME = "EquipPanel";
-  static constexpr const char* TITLE_PANEL_PATH = "EquipCamera/Anchor_TL/Panel_TL";
+  static constexpr const char* CAMERA_NAME = EquipUiNames::kEquipCamera;
   // The in-play HUD's panel, by its whole path: other UI trees have panels of that name too.
   static constexpr const char* HUD_PANEL_PATH = "UI Root (2D)/Camera/Anchor/Panel";
   static constexpr const char* NEXT_BUTTON_NAME = "button_spr4";
@@ -137,8 +135,6 @@ class pame_result {
   static engine::Vector2 PictureSize(const std::string& spr_name);
   // The screen's width in the equipment tree's UI units.
   static float ScreenWidth();
-  // An object of the equipment UI tree by name or path, inactive ones too.
-  static engine::GameObject* FindInEquipUi(const std::string& nameOrPath);
   static void place_panel();
   static void draw_tally(const std::array<SpriteRef, DIGIT_MAX>& digits, int value);
 };

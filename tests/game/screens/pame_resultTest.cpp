@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/AtlasData.h"
+#include "content/EquipUi.h"
 #include "content/UiRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -17,16 +18,15 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Score.h"
-#include "tests/game/screens/pame_resultTest.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/UiTap.h"
 
-namespace resulttest {
 namespace {
 
 using Screen = game::pame_result;
@@ -51,7 +51,7 @@ class ResultScreenTest : public testsupport::GameFixture {
     GameFixture::SetUp();
     engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefab/Other/Sound"));
     content::BuildUiRoot();
-    BuildEquipUiFixture();
+    content::BuildEquipUi();
     light = GameObject::Create(Screen::LIGHT_NAME)->AddComponent<engine::Light>();
     SetTally(0, {0, 0, 0});
     Step();
@@ -270,12 +270,18 @@ TEST_F(ResultScreenTest, TheDialogLiesAcrossTheScreenClosedAtFirst) {
 // ------------------------------------------------------------------------------------ set-up
 
 TEST_F(ResultScreenTest, InitClearsTheHudPanelByItsPathAndLeavesOtherPanelsOfThatName) {
-  // A centre panel of another tree, made before the HUD's: a search by the bare name finds it.
-  engine::DestroyImmediate(GameObject::FindIncludingInactive("UI Root (2D)"));
-  GameObject* other = GameObject::Create("Panel");
-  const SpriteRef otherPart = GameObject::Create("equip_part");
-  otherPart.Get()->transform().SetParent(&other->transform(), false);
+  // The equipment tree made and shown before the HUD's: its centre panel is then the first
+  // "Panel" a search by the bare name finds.
+  for (const char* root : {"UI Root (2D)", "EquipUI"})
+    engine::DestroyImmediate(GameObject::FindIncludingInactive(root));
+  content::BuildEquipUi();
+  GameObject::FindIncludingInactive("EquipUI")->SetActive(true);
   content::BuildUiRoot();
+  GameObject* equipCentre = GameObject::Find("EquipUI/EquipCamera/Anchor/Panel");
+  ASSERT_NE(equipCentre, nullptr);
+  ASSERT_EQ(GameObject::Find("Panel"), equipCentre);
+  const SpriteRef equipPart = GameObject::Create("equip_part");
+  equipPart.Get()->transform().SetParent(&equipCentre->transform(), false);
   GameObject* hudPanel = GameObject::Find(Screen::HUD_PANEL_PATH);
   ASSERT_NE(hudPanel, nullptr);
   std::vector<SpriteRef> hudParts;
@@ -283,11 +289,10 @@ TEST_F(ResultScreenTest, InitClearsTheHudPanelByItsPathAndLeavesOtherPanelsOfTha
     hudParts.emplace_back(GameObject::Create(name));
     hudParts.back().Get()->transform().SetParent(&hudPanel->transform(), false);
   }
-  ASSERT_EQ(GameObject::Find("Panel"), other);
 
   Open(true);
   for (const SpriteRef& part : hudParts) EXPECT_FALSE(part) << "the HUD's sprites go";
-  EXPECT_TRUE(otherPart) << "another tree's panel keeps its children";
+  EXPECT_TRUE(equipPart) << "the equipment tree's panel keeps its children";
 }
 
 TEST_F(ResultScreenTest, InitShowsTheEquipmentTreeDimsTheLightAndWaitsOffScreen) {
@@ -300,8 +305,8 @@ TEST_F(ResultScreenTest, InitShowsTheEquipmentTreeDimsTheLightAndWaitsOffScreen)
   EXPECT_EQ(panel->name, "EquipPanel");
   EXPECT_EQ(panel->transform().localPosition(), engine::Vector3(1000, 0, 0));
   EXPECT_EQ(Screen::plate_spr[0].Get()->transform().parent(), &panel->transform());
-  EXPECT_EQ(Screen::title_spr.Get()->transform().parent()->gameObject().name, "Panel_TL");
-  EXPECT_EQ(Screen::title_spr.Get()->transform().parent()->parent()->gameObject().name, "Anchor_TL");
+  EXPECT_EQ(&Screen::title_spr.Get()->transform().parent()->gameObject(),
+            GameObject::Find("EquipUI/EquipCamera/Anchor_TL/Panel_TL"));
   EXPECT_FALSE(Shown(Screen::title_spr));
   EXPECT_EQ(Screen::seq, Seq::SLIDE_IN);
   EXPECT_FALSE(Screen::exit_result());
@@ -356,6 +361,12 @@ TEST_F(ResultScreenTest, TheScreenSlidesInThenCountsTheTotalUp) {
   EXPECT_FLOAT_EQ(Screen::Panel_Object.Get()->transform().localPosition().x, 1000);
   EXPECT_FLOAT_EQ(Screen::offset_screen_x, 750);
   EXPECT_TRUE(Shown(Screen::title_spr));
+  // The equipment tree's edge anchors slide along; the HUD's stay.
+  const auto anchorOffset = [](const char* path) {
+    return GameObject::Find(path)->GetComponent<engine::UIAnchor>()->relativeOffset.x;
+  };
+  EXPECT_FLOAT_EQ(anchorOffset("EquipUI/EquipCamera/Anchor_TL"), 750 * 0.05f);
+  EXPECT_FLOAT_EQ(anchorOffset("UI Root (2D)/Camera/Anchor_TL"), 0);
   Frame();
   EXPECT_FLOAT_EQ(Screen::Panel_Object.Get()->transform().localPosition().x, 750);
   EXPECT_EQ(FramesUntil(Seq::COUNT_UP), kSlideInFrames - 2);
@@ -595,4 +606,3 @@ TEST_F(ResultScreenTest, TheShareTextFollowsWhatTheStageAchieved) {
 }
 
 }  // namespace
-}  // namespace resulttest
