@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "game/core/MyMath.h"
 #include "tests/app/ScenarioTable.h"
 #include "tests/support/GameFixture.h"
@@ -32,16 +31,9 @@ class BossStageScenario : public testsupport::GameFixture {
  protected:
   Seen Play(const std::string& name) {
     Seen seen;
-    const apptest::Scenario* found = nullptr;
-    for (const apptest::Scenario& s : apptest::Scenarios())
-      if (s.name == name) found = &s;
-    EXPECT_NE(found, nullptr) << name << " is not in the scenario table";
+    const apptest::Scenario* found = apptest::StartInProcess(name, *world, *script);
     if (!found) return seen;
-    EXPECT_TRUE(apptest::PrepareInProcess(*found, *script)) << name;
-    LoadScene(engine::SceneManager::StartScene());
-    auto mark = [](int& at, int frame, bool now) {
-      if (now && at < 0) at = frame;
-    };
+    auto mark = apptest::MarkFirst;
     for (int frame = 1; frame <= static_cast<int>(found->frames); ++frame) {
       world->Step();
       const GameObject* boss = GameObject::FindIncludingInactive("boss_st1(Clone)");

@@ -1,5 +1,7 @@
 #include "tests/app/ScenarioTable.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <ostream>
@@ -7,6 +9,8 @@
 
 #include "app/SavePreset.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/scenes/Logo.h"
 
@@ -94,6 +98,17 @@ bool PrepareInProcess(const Scenario& s, engine::ScriptedInput& script) {
   app::PresetSave(s.save);
   game::Logo::SetFirstScene(s.scene);
   return read;
+}
+
+const Scenario* StartInProcess(const std::string& name, engine::World& world, engine::ScriptedInput& script) {
+  for (const Scenario& s : Scenarios()) {
+    if (s.name != name) continue;
+    EXPECT_TRUE(PrepareInProcess(s, script)) << name;
+    world.LoadSceneNow(engine::SceneManager::StartScene());
+    return &s;
+  }
+  ADD_FAILURE() << name << " is not in the scenario table";
+  return nullptr;
 }
 
 std::string HeadlessArgsOf(const Scenario& s, const std::string& dataDir) {

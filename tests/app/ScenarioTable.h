@@ -9,7 +9,8 @@
 
 namespace engine {
 class ScriptedInput;
-}
+class World;
+}  // namespace engine
 
 namespace apptest {
 
@@ -37,6 +38,13 @@ void PrintTo(const Scenario& s, std::ostream* os);
 // script, the preset save in the current data folder and the scene the start scene goes on to.
 // False when an input file cannot be read.
 bool PrepareInProcess(const Scenario& s, engine::ScriptedInput& script);
+// The scenario of that name in the table, prepared and its start scene loaded in world, for a test
+// that watches it frame by frame; null, with a test failure, when it is not there.
+const Scenario* StartInProcess(const std::string& name, engine::World& world, engine::ScriptedInput& script);
+// Keeps the first frame on which something was seen: at becomes frame when now holds and at < 0.
+inline void MarkFirst(int& at, int frame, bool now) {
+  if (now && at < 0) at = frame;
+}
 // The flags of a headless run of the scenario, logging, with its save in dataDir.
 std::string HeadlessArgsOf(const Scenario& s, const std::string& dataDir);
 // The name of a test made from the scenario at this place in the table.

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -23,6 +24,27 @@ using testsupport::LoopbackLeaderboard;
 // Test values only: the game's real key and secret live in no file of the project.
 constexpr const char* kTestProductKey = "TESTKEY0123456789abc";
 constexpr const char* kTestSecret = "TESTSECRET0123456789abcdefghijklmnopqrst";
+
+// The records a stage result keeps for one difficulty.
+struct Records {
+  int hiScore = 0;
+  int stage = 0;
+  int loop = 0;
+  int plays = 0;
+  int minutes = 0;
+  bool operator==(const Records&) const = default;
+};
+
+void PrintTo(const Records& r, std::ostream* os) {
+  *os << "high score " << r.hiScore << ", stage " << r.stage << " of loop " << r.loop << ", " << r.plays << " plays, "
+      << r.minutes << " minutes";
+}
+
+Records RecordsOf(PlayerData& save, int level) {
+  return {save.Get(Key::STATUS_0_HISCORE + level), save.Get(Key::STATUS_0_STAGE + level),
+          save.Get(Key::STATUS_0_LOOP + level), save.Get(Key::STATUS_0_TIMES + level),
+          save.Get(Key::STATUS_0_HOURS + level)};
+}
 
 class WholeRunScenario : public apptest::AppRun {
  protected:
@@ -79,13 +101,10 @@ TEST_F(WholeRunScenario, LostStageWritesItsRecords) {
   ASSERT_EQ(level, 2) << "a stage entered without the title plays at the hub's normal difficulty";
 
   PlayerData& save = Save();
-  EXPECT_EQ(save.Get(Key::STATUS_0_HISCORE + level), score) << "no lives left: no shield bonus";
-  EXPECT_EQ(save.Get(Key::STATUS_0_STAGE + level), 1);
-  EXPECT_EQ(save.Get(Key::STATUS_0_LOOP + level), 1);
-  EXPECT_EQ(save.Get(Key::STATUS_0_TIMES + level), 0) << "only the title's run reset counts a play";
-  // Play time counts in the stage's play phase only: from the intro's end (its music, frame 290) to
-  // the loss (frame 4488), 70 s; the whole scene ran 76.8 s. One whole minute either way.
-  EXPECT_EQ(save.Get(Key::STATUS_0_HOURS + level), 1);
+  // No lives left: no shield bonus. Only the title's run reset counts a play. Play time counts in
+  // the stage's play phase only: from the intro's end (its music, frame 290) to the loss (frame
+  // 4488), 70 s; the whole scene ran 76.8 s. One whole minute either way.
+  EXPECT_EQ(RecordsOf(save, level), (Records{.hiScore = score, .stage = 1, .loop = 1, .plays = 0, .minutes = 1}));
   EXPECT_GT(save.Get(Key::STATUS_0_ENEMIES + level), 0);
   // A first save starts with no experience: what the stage earned is both the spendable and the
   // lifetime experience.
@@ -109,13 +128,11 @@ TEST_F(WholeRunScenario, ClearedStageOneIsSavedBeforeStageTwo) {
   ASSERT_GT(total, 0) << log;
 
   PlayerData& save = Save();
-  EXPECT_EQ(save.Get(Key::STATUS_0_HISCORE + level), total) << "the score with the shield bonus";
-  EXPECT_EQ(save.Get(Key::STATUS_0_STAGE + level), 1) << "the stage counted is the one just played";
-  EXPECT_EQ(save.Get(Key::STATUS_0_LOOP + level), 1);
+  // The high score is the total with the shield bonus; the stage counted is the one just played.
   // Play time counts in the stage's play phase only: after the intro (its music, frame 290) and
   // before the boss's end sequence (its death, frame 14069), at most 229.6 s, and at least the
   // 181.4 s before the boss's entrance (its music, frame 11176): three whole minutes.
-  EXPECT_EQ(save.Get(Key::STATUS_0_HOURS + level), 3);
+  EXPECT_EQ(RecordsOf(save, level), (Records{.hiScore = total, .stage = 1, .loop = 1, .plays = 0, .minutes = 3}));
   EXPECT_GT(save.Get(Key::STATUS_0_ENEMIES + level), 0);
   EXPECT_GT(save.Get(Key::EXP), 0);
   EXPECT_EQ(save.Get(Key::TOTAL_EXP), save.Get(Key::EXP));
@@ -123,17 +140,47 @@ TEST_F(WholeRunScenario, ClearedStageOneIsSavedBeforeStageTwo) {
   EXPECT_EQ(save.Get(Key::EVENT_08_FLAG), 0) << "event 8 opens only on the hardest difficulty";
 }
 
-// The stage result of a scripted run, configured through the settings file of its data folder:
-// the service sees a signed registration, then one signed score in the exact layout, for the user
-// it registered, and the save keeps that user. The secret never reaches the log.
+// The whole run from the title: the news window shown once and closed, a level bought and the
+// weapon chosen on the equipment screen, stage 1 lost and the continue refused, the result, the
+// title again. Its save: the records of the stage at the saved difficulty, one play, the level
+// paid for out of the experience, the news marked shown.
+TEST_F(WholeRunScenario, WholeRunFromTheTitleSavesTheRecordsTheLevelAndTheShownNews) {
+  const std::string log = Play("whole_run");
+  int score = 0, level = 0;
+  ResultOf(log, score, level);
+  ASSERT_GT(score, 0) << log;
+  ASSERT_EQ(level, 1) << "the first-run difficulty of the save";
+
+  PlayerData& save = Save();
+  // No lives left: no shield bonus; a run from the title counts one play; the play phase ran from
+  // the intro's end (frame 652) to the loss (frame 5784): 85.5 s.
+  EXPECT_EQ(RecordsOf(save, level), (Records{.hiScore = score, .stage = 1, .loop = 1, .plays = 1, .minutes = 1}));
+  EXPECT_EQ(save.Get(Key::STATUS_0_HOURS), 40) << "the other difficulty's minutes stay";
+  EXPECT_GT(save.Get(Key::STATUS_0_ENEMIES + level), 0);
+  // 300 EXP, less 100 for the thunder laser's level 2, plus what the stage earned, which is also
+  // the whole of the lifetime experience.
+  const int earned = save.Get(Key::TOTAL_EXP);
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(save.Get(Key::EXP), 300 - 100 + earned);
+  for (int id = 0; id < 9; ++id)
+    EXPECT_EQ(save.Get(Key::SUB_LEVEL_0 + id), id == 5 ? 1 : 0) << "weapon " << id << ": only the thunder laser rose";
+  EXPECT_EQ(save.Get(Key::OPEN_EVENT_DATA), 0);
+  EXPECT_EQ(save.Get(Key::OPEN_EVENT_DATA_FINISHED), 1 << 1) << "the news of the second list row, shown";
+  EXPECT_EQ(save.Get(Key::OPEN_WEAPON_KIND), (1 << 5) | (1 << 8)) << "the thunder laser and the vulcan are open";
+}
+
+// The whole run's stage result, with the service named in the settings file of its data folder:
+// the save was made before, so the client registers at the result, signed, then sends one signed
+// score in the exact layout for the user it got, and the save keeps that user. The secret never
+// reaches the log.
 TEST_F(WholeRunScenario, StageResultRegistersAndSendsASignedScore) {
   LoopbackLeaderboard server(kTestProductKey, kTestSecret);
   ASSERT_TRUE(server.ok()) << "no loopback port";
   UseLeaderboard(server);
-  const std::string log = Play("stage_lost");
+  const std::string log = Play("whole_run");
   int score = 0, level = 0;
   ResultOf(log, score, level);
-  ASSERT_EQ(level, 2) << log;
+  ASSERT_EQ(level, 1) << "the title set the saved difficulty\n" << log;
   EXPECT_EQ(log.find(kTestSecret), std::string::npos) << "the secret was logged";
 
   const auto registrations = server.RequestsTo(LoopbackLeaderboard::kRegisterPath);
@@ -147,7 +194,7 @@ TEST_F(WholeRunScenario, StageResultRegistersAndSendsASignedScore) {
   EXPECT_TRUE(scores[0].signatureValid) << scores[0].Header("Authorization");
   EXPECT_EQ(scores[0].Header("Content-Type"), "application/json; charset=utf8");
   EXPECT_EQ(scores[0].Header("Accept"), "application/json");
-  EXPECT_EQ(scores[0].body, "{\n\t\t\"leaderboardId\":\"RedoziZevidorez-NORMAL\",\n\t\t\"score\":" +
+  EXPECT_EQ(scores[0].body, "{\n\t\t\"leaderboardId\":\"RedoziZevidorez-EASY\",\n\t\t\"score\":" +
                                 std::to_string(score) + ",\n\t\t\"userId\":\"tmp-user_1000\"}");
 
   PlayerData& save = Save();

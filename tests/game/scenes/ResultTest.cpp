@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "game/core/GameManager.h"
 #include "game/core/Hit.h"
@@ -64,13 +65,18 @@ class ResultTest : public stagetest::StageFixture {
     return object ? object->GetComponent<game::Result>() : nullptr;
   }
 
-  // Frames until done() holds (checked after each frame), or -1 at the limit. The player taps
-  // the result screen's next button as soon as it answers.
+  // Frames until done() holds (checked after each frame), or -1 at the limit. The player closes
+  // each new-weapon dialog and taps the result screen's next button as soon as it answers.
   int StepUntil(const std::function<bool()>& done, int limit = 2000) {
     for (int frame = 1; frame <= limit; ++frame) {
-      if (game::Result* result = Overlay();
-          result && result->GetState() == Sequence::UPDATE_NEXT_STAGE && game::pame_result::seq == ResultSeq::BUTTONS)
+      game::Result* result = Overlay();
+      // One tap at a time: a finger still down when the equipment screen comes would drag its list.
+      const bool onScreen =
+          result && result->GetState() == Sequence::UPDATE_NEXT_STAGE && engine::Input::touchCount() == 0;
+      if (onScreen && game::pame_result::seq == ResultSeq::BUTTONS)
         testsupport::QueueTapOn(game::pame_result::NEXT_BUTTON_NAME, 0, game::pame_result::CAMERA_NAME);
+      if (onScreen && game::pame_result::seq == ResultSeq::WEAPON_DIALOG)
+        testsupport::QueueTapOn(game::pame_result::BACK_BUTTON_NAME, 0, game::pame_result::CAMERA_NAME);
       Step();
       if (done()) return frame;
     }
@@ -291,6 +297,7 @@ TEST_F(ResultTest, AClearedStageLeadsToTheNextStageThroughTheEquipmentScreen) {
     EXPECT_EQ(GameManager::GetLoopCount(), loop + c.loopAdded);
     for (const auto& part : hudParts) EXPECT_FALSE(part && part.Get()->activeSelf()) << "the HUD is gone";
     EXPECT_EQ(GameManager::GetWeapon(), 4) << "the weapon chosen on the equipment screen";
+
     EXPECT_EQ(Overlay()->GetNextScene(), "play");
     const bool purchased =
         std::find(statesSeen.begin(), statesSeen.end(), Sequence::PURCHASE_NEXT_STAGE) != statesSeen.end();
