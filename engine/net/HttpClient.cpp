@@ -1,10 +1,9 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
-#include <memory>
-#include <mutex>
+#include <string>
+
+#include "engine/net/curl/CurlTransport.h"
 
 namespace engine {
 namespace {
@@ -14,12 +13,9 @@ HttpLimits& CurrentLimits() {
   return limits;
 }
 
-// curl's global set-up is not thread-safe and must come before any other call; once per process.
-bool CurlReady() {
-  static std::once_flag once;
-  static bool ready = false;
-  std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-  return ready;
+std::unique_ptr<HttpTransport>& CurrentTransport() {
+  static std::unique_ptr<HttpTransport> transport = std::make_unique<CurlTransport>();
+  return transport;
 }
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
@@ -32,142 +28,18 @@ bool IsWebAddress(const std::string& url) {
   return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
 }
 
-struct Receiver {
-  std::string body;
-  std::size_t cap = 0;
-  bool overflowed = false;
-};
-
-std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* receiver = static_cast<Receiver*>(user);
-  const std::size_t bytes = size * count;
-  if (receiver->body.size() + bytes > receiver->cap) {
-    receiver->overflowed = true;
-    return 0;  // anything but the count given aborts the transfer
-  }
-  receiver->body.append(data, bytes);
-  return bytes;
-}
-
-HttpError ErrorOf(CURLcode code, bool overflowed) {
-  switch (code) {
-    case CURLE_OK:
-      return HttpError::None;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT:
-      return HttpError::BadAddress;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_CONNECT:
-      return HttpError::Unreachable;
-    case CURLE_OPERATION_TIMEDOUT:
-      return HttpError::TimedOut;
-    case CURLE_FILESIZE_EXCEEDED:
-      return HttpError::TooLarge;
-    case CURLE_WRITE_ERROR:
-      return overflowed ? HttpError::TooLarge : HttpError::Other;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CRL_BADFILE:
-    case CURLE_SSL_ENGINE_INITFAILED:
-    case CURLE_SSL_ENGINE_NOTFOUND:
-    case CURLE_SSL_ENGINE_SETFAILED:
-    case CURLE_SSL_SHUTDOWN_FAILED:
-    case CURLE_USE_SSL_FAILED:
-      return HttpError::Tls;
-    default:
-      return HttpError::Other;
-  }
-}
-
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
-
 }  // namespace
 
-const char* HttpErrorName(HttpError error) {
-  switch (error) {
-    case HttpError::None:
-      return "no error";
-    case HttpError::BadAddress:
-      return "bad address";
-    case HttpError::Unreachable:
-      return "refused or unreachable";
-    case HttpError::TimedOut:
-      return "time-out";
-    case HttpError::TooLarge:
-      return "reply too large";
-    case HttpError::Tls:
-      return "secure connection failed";
-    case HttpError::Other:
-      break;
-  }
-  return "request failed";
-}
-
 HttpReply HttpClient::Send(const HttpRequest& request) {
-  HttpReply reply;
+  HttpReply refused;
   if (!IsWebAddress(request.url)) {
-    reply.error = HttpError::BadAddress;
-    return reply;
+    refused.error = HttpError::BadAddress;
+    return refused;
   }
-  if (!CurlReady()) return reply;
-  CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
-  if (!curl) return reply;
-
-  curl_slist* list = nullptr;
-  for (const std::string& line : request.headers) {
-    // A line break would start a header of its own choosing.
-    if (line.find_first_of("\r\n") != std::string::npos) return reply;
-    curl_slist* longer = curl_slist_append(list, line.c_str());
-    if (!longer) {
-      curl_slist_free_all(list);
-      return reply;
-    }
-    list = longer;
-  }
-  HeaderList headers(list, &curl_slist_free_all);
-
-  const HttpLimits& limits = CurrentLimits();
-  Receiver receiver;
-  receiver.cap = limits.maxReplyBytes;
-  CURL* handle = curl.get();
-  // A curl that cannot hold to http and https gets no request at all.
-  if (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
-      curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK)
-    return reply;
-  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-  // Time-outs by signal are not safe beside other threads.
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes));
-  if (!request.useProxy) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
-  if (request.method == HttpMethod::Post) {
-    curl_easy_setopt(handle, CURLOPT_POST, 1L);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.c_str());
-  } else {
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-  }
-  if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &receiver);
-
-  const CURLcode code = curl_easy_perform(handle);
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply.status);
-  reply.error = ErrorOf(code, receiver.overflowed);
-  if (reply.error == HttpError::None) reply.body = std::move(receiver.body);
-  return reply;
+  // A line break would start a header of its own choosing.
+  for (const std::string& line : request.headers)
+    if (line.find_first_of("\r\n") != std::string::npos) return refused;
+  return CurrentTransport()->Send(request);
 }
 
 const HttpLimits& HttpClient::limits() { return CurrentLimits(); }
@@ -175,5 +47,9 @@ const HttpLimits& HttpClient::limits() { return CurrentLimits(); }
 void HttpClient::SetLimits(const HttpLimits& limits) { CurrentLimits() = limits; }
 
 void HttpClient::ResetLimits() { CurrentLimits() = HttpLimits(); }
+
+void HttpClient::SetTransport(std::unique_ptr<HttpTransport> transport) {
+  CurrentTransport() = transport ? std::move(transport) : std::make_unique<CurlTransport>();
+}
 
 }  // namespace engine

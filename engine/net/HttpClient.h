@@ -1,47 +1,11 @@
 #pragma once
 #include <cstddef>
-#include <string>
-#include <vector>
+#include <memory>
+
+#include "engine/net/HttpMessages.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
-
-enum class HttpMethod { Get, Post };
-
-// Why a request got no reply. A reply with any status (404, 500, a redirect) is HttpError::None:
-// the caller judges the status.
-enum class HttpError {
-  None,
-  BadAddress,   // not an http or https address, or not a well-formed one
-  Unreachable,  // the host is unknown, refused the connection or cannot be reached
-  TimedOut,     // no connection within the connect time-out, or no whole reply within the total one
-  TooLarge,     // the reply's body passed the size cap
-  Tls,          // the secure connection failed: certificate, host name, handshake
-  Other,
-};
-
-// A short English name of the error ("time-out", "refused or unreachable"...), for log lines.
-const char* HttpErrorName(HttpError error);
-
-struct HttpRequest {
-  HttpMethod method = HttpMethod::Get;
-  std::string url;
-  // Whole header lines, "Name: value"; a line holding a line break fails the request unsent.
-  std::vector<std::string> headers;
-  std::string body;
-  // False connects directly, whatever proxy the environment names.
-  bool useProxy = true;
-};
-
-struct HttpReply {
-  HttpError error = HttpError::Other;
-  // The reply's status when one came (also with TooLarge), else 0.
-  long status = 0;
-  // The whole body when error is None.
-  std::string body;
-
-  // A reply came with a 2xx status.
-  bool Succeeded() const { return error == HttpError::None && status >= 200 && status < 300; }
-};
 
 // Bounds every request keeps to, so a dead or hostile service never holds the game for long.
 struct HttpLimits {
@@ -50,9 +14,9 @@ struct HttpLimits {
   std::size_t maxReplyBytes = 64 * 1024;
 };
 
-// A blocking HTTP client on libcurl: http and https only, TLS peer and host verified, redirects
-// never followed, bounded in time and reply size. Failures come back as an HttpError; nothing is
-// thrown and nothing is logged (the caller knows what may be said about its request).
+// A blocking HTTP client: http and https only, TLS peer and host verified, redirects never
+// followed, bounded in time and reply size. Failures come back as an HttpError; nothing is thrown
+// and nothing is logged (the caller knows what may be said about its request).
 class HttpClient {
  public:
   static HttpReply Send(const HttpRequest& request);
@@ -61,6 +25,10 @@ class HttpClient {
   // Tests lower the time-outs; ResetLimits brings back the defaults.
   static void SetLimits(const HttpLimits& limits);
   static void ResetLimits();
+
+  // Sends through another transport from now on (tests: a RecordingHttpTransport); null brings back
+  // libcurl's.
+  static void SetTransport(std::unique_ptr<HttpTransport> transport);
 };
 
 }  // namespace engine

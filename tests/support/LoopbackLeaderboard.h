@@ -1,7 +1,9 @@
 #pragma once
-// A leaderboard service on loopback, for tests: a real HTTP peer for the game's client.
+// A leaderboard service on loopback, for tests: a real HTTP peer for the game's client. A test
+// executable links the CMake target loopback_leaderboard (cpp-httplib, OpenSSL, threads).
 //
 //   testsupport::LoopbackLeaderboard server("TESTKEY...", "TESTSECRET...");  // listens at once
+//   ASSERT_TRUE(server.ok());  // false only when no loopback port could be bound
 //   engine::Settings::Set("leaderboard_url", server.url());  // "http://127.0.0.1:<port>", no slash
 //   ... play ...
 //   server.Requests()          // every request so far, in arrival order (a copy)
@@ -23,7 +25,8 @@
 // and 401 {"message":"bad signature"} to a bad signature, 400 {"message":...} to a bad score body,
 // 404 to anything else. SetHandler(path, handler) replaces the answer for one path (the request is
 // still recorded and checked first); Stall(path) holds that path's requests unanswered until the
-// server stops, so a client's time-out can be seen.
+// server stops, so a client's time-out can be seen. ParseAuthorization(header) gives the four
+// pairs decoded, ExpectedSignature(...) the signature a set of values must carry.
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 

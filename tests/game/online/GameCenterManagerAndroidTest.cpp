@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/net/HttpClient.h"
+#include "engine/net/null/RecordingHttpTransport.h"
 #include "engine/platform/Settings.h"
 #include "game/core/PlayerData.h"
 #include "game/online/GameCenterManager.h"
@@ -55,6 +56,7 @@ class LeaderboardClientTest : public testsupport::GameFixture {
     server.reset();
     engine::Settings::Reset();
     engine::HttpClient::ResetLimits();
+    engine::HttpClient::SetTransport(nullptr);
     GameFixture::TearDown();
   }
 
@@ -324,6 +326,9 @@ TEST_F(LeaderboardClientTest, HandEditedSavedIdIsNotSent) {
 }
 
 TEST_F(LeaderboardClientTest, WithoutAddressKeyOrSecretNothingTouchesTheNetwork) {
+  auto transport = std::make_unique<engine::RecordingHttpTransport>();
+  const engine::RecordingHttpTransport* recorder = transport.get();
+  engine::HttpClient::SetTransport(std::move(transport));
   for (const char* setting : {GameCenterManagerAndroid::kServiceSetting, GameCenterManagerAndroid::kProductKeySetting,
                               GameCenterManagerAndroid::kProductSecretSetting}) {
     SCOPED_TRACE(setting);
@@ -343,7 +348,7 @@ TEST_F(LeaderboardClientTest, WithoutAddressKeyOrSecretNothingTouchesTheNetwork)
     Data()->SetUser(UserKey::USER_NAME, std::nullopt);
     engine::Settings::Set(setting, kept);
   }
-  EXPECT_TRUE(server->Requests().empty());
+  EXPECT_TRUE(recorder->requests().empty()) << "no request was even tried";
 }
 
 TEST_F(LeaderboardClientTest, SecretKeyAndHeaderNeverReachTheLog) {
