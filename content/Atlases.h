@@ -5,7 +5,8 @@ namespace content {
 // Registers the sprite atlases drawn from the data files in content/atlas/ and their English
 // materials: "material/gameinfo_atlas" and "material/gameinfo_mat_en" (the in-play HUD),
 // "material/result_atlas" and "material/result_mat_en" (the stage result screen),
-// "material/title_atlas" (the title screen, whose words are the same for every player).
+// "material/title_atlas" (the title screen, whose words are the same for every player), and the
+// equipment screen's below.
 void RegisterAtlases();
 
 inline constexpr const char* kGameInfoAtlasPath = "material/gameinfo_atlas";

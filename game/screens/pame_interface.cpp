@@ -18,6 +18,7 @@
 #include "game/core/PlayerData.h"
 #include "game/screens/HudLayout.h"
 #include "game/screens/HudSpriteOps.h"
+#include "game/screens/ScreenSprites.h"
 
 namespace game {
 namespace {
@@ -80,33 +81,15 @@ float ButtonY(float y, float h) { return y - h / 2 > 0 ? y - h / 2 : y + h / 2; 
 // ------------------------------------------------------------------------------------ sprites
 
 engine::Vector2 pame_interface::PictureSize(const std::string& spr_name) {
-  const engine::UIAtlas::Sprite* sprite = m_atlas ? m_atlas->GetSprite(spr_name) : nullptr;
-  return sprite ? engine::Vector2(sprite->outer.width, sprite->outer.height) : engine::Vector2(0, 0);
+  return ScreenSprites::PictureSize(m_atlas.get(), spr_name);
 }
 
-float pame_interface::ScreenWidth() {
-  const float screenW = static_cast<float>(engine::Screen::width());
-  const float screenH = static_cast<float>(engine::Screen::height());
-  const engine::GameObject* rootObject = engine::GameObject::Find(kUiRootName);
-  const engine::UIRoot* root = rootObject ? rootObject->GetComponent<engine::UIRoot>() : nullptr;
-  if (!root || screenH <= 0) return screenW;
-  return screenW * static_cast<float>(root->activeHeight()) / screenH;
-}
+float pame_interface::ScreenWidth() { return ScreenSprites::ScreenWidth(engine::GameObject::Find(kUiRootName)); }
 
 engine::GameObject* pame_interface::make_sprite(const std::string& name, const std::string& spr_name, int depth) {
-  engine::GameObject* obj = engine::GameObject::Create(name);
-  auto* sprite = obj->AddComponent<engine::UISprite>();
-  obj->layer = std::max(engine::LayerMask::NameToLayer("GUI"), 0);
-  sprite->setAtlas(m_atlas);
-  sprite->setSpriteName(spr_name);
-  sprite->depth = depth;
   engine::GameObject* panel = engine::GameObject::Find(kCentrePanel);
   if (!panel) panel = engine::GameObject::FindIncludingInactive(kCentrePanel);
-  if (panel) obj->transform().SetParent(&panel->transform(), false);
-  obj->transform().setPosition({0, 0, 0});
-  const engine::Vector2 size = PictureSize(spr_name);
-  obj->transform().setLocalScale({size.x, size.y, 0});
-  return obj;
+  return ScreenSprites::Make(name, spr_name, depth, m_atlas, panel);
 }
 
 engine::GameObject* pame_interface::create_sprite(const std::string& name, const std::string& spr_name,

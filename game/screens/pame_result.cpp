@@ -5,21 +5,18 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
 #include "game/online/GameCenterManagerAndroid.h"
 #include "game/screens/HudSpriteOps.h"
 #include "game/screens/PAMEUtilScalableUIRoot.h"
+#include "game/screens/ScreenSprites.h"
 #include "game/screens/pame_equipment.h"
 
 namespace game {
@@ -89,32 +86,16 @@ constexpr float kDimmedLight = 0.2f;
 // ------------------------------------------------------------------------------------ sprites
 
 engine::Vector2 pame_result::PictureSize(const std::string& spr_name) {
-  const engine::UIAtlas::Sprite* sprite = m_atlas ? m_atlas->GetSprite(spr_name) : nullptr;
-  return sprite ? engine::Vector2(sprite->outer.width, sprite->outer.height) : engine::Vector2(0, 0);
+  return ScreenSprites::PictureSize(m_atlas.get(), spr_name);
 }
 
 float pame_result::ScreenWidth() {
-  const float screenW = static_cast<float>(engine::Screen::width());
-  const float screenH = static_cast<float>(engine::Screen::height());
-  const engine::GameObject* rootObject = engine::GameObject::FindIncludingInactive(EquipUiNames::kRoot);
-  const engine::UIRoot* root = rootObject ? rootObject->GetComponent<engine::UIRoot>() : nullptr;
-  if (!root || screenH <= 0) return screenW;
-  return screenW * static_cast<float>(root->activeHeight()) / screenH;
+  return ScreenSprites::ScreenWidth(engine::GameObject::FindIncludingInactive(EquipUiNames::kRoot));
 }
 
 engine::GameObject* pame_result::make_sprite(const std::string& name, const std::string& spr_name, int depth,
                                              engine::GameObject* parent) {
-  engine::GameObject* obj = engine::GameObject::Create(name);
-  auto* sprite = obj->AddComponent<engine::UISprite>();
-  obj->layer = std::max(engine::LayerMask::NameToLayer("GUI"), 0);
-  sprite->setAtlas(m_atlas);
-  sprite->setSpriteName(spr_name);
-  sprite->depth = depth;
-  if (parent) obj->transform().SetParent(&parent->transform(), false);
-  obj->transform().setPosition({0, 0, 0});
-  const engine::Vector2 size = PictureSize(spr_name);
-  obj->transform().setLocalScale({size.x, size.y, 0});
-  return obj;
+  return ScreenSprites::Make(name, spr_name, depth, m_atlas, parent);
 }
 
 engine::GameObject* pame_result::create_sprite(const std::string& name, const std::string& spr_name,

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "game/core/GameManager.h"
 #include "game/core/Hit.h"
@@ -65,22 +64,25 @@ class ResultTest : public stagetest::StageFixture {
     return object ? object->GetComponent<game::Result>() : nullptr;
   }
 
-  // Frames until done() holds (checked after each frame), or -1 at the limit. The player closes
-  // each new-weapon dialog and taps the result screen's next button as soon as it answers.
+  // Frames until done() holds (checked after each frame), or -1 at the limit. The player answers
+  // the result screen as soon as it lets them.
   int StepUntil(const std::function<bool()>& done, int limit = 2000) {
     for (int frame = 1; frame <= limit; ++frame) {
-      game::Result* result = Overlay();
-      // One tap at a time: a finger still down when the equipment screen comes would drag its list.
-      const bool onScreen =
-          result && result->GetState() == Sequence::UPDATE_NEXT_STAGE && engine::Input::touchCount() == 0;
-      if (onScreen && game::pame_result::seq == ResultSeq::BUTTONS)
-        testsupport::QueueTapOn(game::pame_result::NEXT_BUTTON_NAME, 0, game::pame_result::CAMERA_NAME);
-      if (onScreen && game::pame_result::seq == ResultSeq::WEAPON_DIALOG)
-        testsupport::QueueTapOn(game::pame_result::BACK_BUTTON_NAME, 0, game::pame_result::CAMERA_NAME);
+      if (game::Result* result = Overlay(); result && result->GetState() == Sequence::UPDATE_NEXT_STAGE)
+        TapResultScreen();
       Step();
       if (done()) return frame;
     }
     return -1;
+  }
+  // The player closes each weapon news dialog and then taps the next button, each once it answers.
+  static void TapResultScreen() {
+    using Screen = game::pame_result;
+    if (Screen::delay > 0) return;
+    if (Screen::seq == ResultSeq::WEAPON_DIALOG && Screen::dialog_active_flg)
+      testsupport::QueueTapOn(Screen::BACK_BUTTON_NAME, 0, Screen::CAMERA_NAME);
+    else if (Screen::seq == ResultSeq::BUTTONS)
+      testsupport::QueueTapOn(Screen::NEXT_BUTTON_NAME, 0, Screen::CAMERA_NAME);
   }
   // Frames until the overlay has reached the step; every step passed is recorded.
   int StepUntilState(int state, int limit = 2000) {

@@ -1,0 +1,40 @@
+#include "game/screens/ScreenSprites.h"
+
+#include <algorithm>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+
+namespace game {
+
+engine::Vector2 ScreenSprites::PictureSize(const engine::UIAtlas* atlas, const std::string& spr_name) {
+  const engine::UIAtlas::Sprite* sprite = atlas ? atlas->GetSprite(spr_name) : nullptr;
+  return sprite ? engine::Vector2(sprite->outer.width, sprite->outer.height) : engine::Vector2(0, 0);
+}
+
+engine::GameObject* ScreenSprites::Make(const std::string& name, const std::string& spr_name, int depth,
+                                        const std::shared_ptr<engine::UIAtlas>& atlas, engine::GameObject* parent) {
+  engine::GameObject* obj = engine::GameObject::Create(name);
+  auto* sprite = obj->AddComponent<engine::UISprite>();
+  obj->layer = std::max(engine::LayerMask::NameToLayer("GUI"), 0);
+  sprite->setAtlas(atlas);
+  sprite->setSpriteName(spr_name);
+  sprite->depth = depth;
+  if (parent) obj->transform().SetParent(&parent->transform(), false);
+  obj->transform().setPosition({0, 0, 0});
+  const engine::Vector2 size = PictureSize(atlas.get(), spr_name);
+  obj->transform().setLocalScale({size.x, size.y, 0});
+  return obj;
+}
+
+float ScreenSprites::ScreenWidth(const engine::GameObject* uiRootObject) {
+  const float screenW = static_cast<float>(engine::Screen::width());
+  const float screenH = static_cast<float>(engine::Screen::height());
+  const engine::UIRoot* root = uiRootObject ? uiRootObject->GetComponent<engine::UIRoot>() : nullptr;
+  if (!root || screenH <= 0) return screenW;
+  return screenW * static_cast<float>(root->activeHeight()) / screenH;
+}
+
+}  // namespace game
