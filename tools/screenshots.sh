@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Pictures of the stage for a look at the game without a window, one per scenario of
-# tools/scenarios/scenarios.txt (a seed, a frame count and an input script): the HUD in play with
-# formations and bullets, the pause menu, the three ships in formation (both option items caught),
-# the robot, the continue prompt once the idle ship is lost, the WARNING caption of a boss entrance,
-# each of the bosses of stages 1 to 4 in battle, and the result after a boss's escape.
+# Pictures for a look at the game without a window, one per scenario of
+# tools/scenarios/scenarios.txt (a seed, a frame count, input scripts and the save it starts from):
+# the title with and without a news window, the equipment screen, the HUD in play with formations
+# and bullets, the pause menu, the three ships in formation (both option items caught), the robot,
+# the continue prompt once the idle ship is lost, the WARNING caption of a boss entrance, each of
+# the bosses of stages 1 to 4 in battle, the ends of stage 1, the result screen of a lost and of a
+# cleared stage, and the ends of the longer scripted runs.
 # Usage: bash tools/screenshots.sh [output folder]   (default: build/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."

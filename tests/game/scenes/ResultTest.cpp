@@ -299,7 +299,6 @@ TEST_F(ResultTest, AClearedStageLeadsToTheNextStageThroughTheEquipmentScreen) {
     EXPECT_EQ(GameManager::GetLoopCount(), loop + c.loopAdded);
     for (const auto& part : hudParts) EXPECT_FALSE(part && part.Get()->activeSelf()) << "the HUD is gone";
     EXPECT_EQ(GameManager::GetWeapon(), 4) << "the weapon chosen on the equipment screen";
-
     EXPECT_EQ(Overlay()->GetNextScene(), "play");
     const bool purchased =
         std::find(statesSeen.begin(), statesSeen.end(), Sequence::PURCHASE_NEXT_STAGE) != statesSeen.end();
