@@ -42,7 +42,6 @@ void BuildCamera() {
   camera->backgroundColor = Palette::kSpace;
 }
 
-
 // Turned round so the hangar mouth faces up the screen, the way the ship leaves. Its first child
 // is the hull, its second the ship waiting inside (the scene hides it until the launch).
 void BuildMothership() {
