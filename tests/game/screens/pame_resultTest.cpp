@@ -24,6 +24,7 @@
 #include "game/core/MySound.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Score.h"
+#include "game/screens/pame_equipment.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/UiTap.h"
 
@@ -603,6 +604,60 @@ TEST_F(ResultScreenTest, TheShareTextFollowsWhatTheStageAchieved) {
       EXPECT_TRUE(log.Contains(line)) << line;
     }
   }
+}
+
+// ------------------------------------------------------------------------------------ in the stage
+
+// The stage scene as the game builds it: the HUD up, the equipment tree waiting, the sun lit.
+class ResultScreenInPlayTest : public testsupport::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    // The records of the difficulty in play (NORMAL): stage 1 of the first loop reached before.
+    PlayerData* data = PlayerData::GetInstance();
+    data->Set(static_cast<int>(Key::STATUS_0_STAGE) + Level::NORMAL, 1);
+    data->Set(static_cast<int>(Key::STATUS_0_LOOP) + Level::NORMAL, 1);
+    LoadScene("play");
+    Step(3);
+  }
+};
+
+TEST_F(ResultScreenInPlayTest, TheScreenTakesOverFromTheHudAndTellsOfAWeaponLevelledUp) {
+  GameObject* hudPanel = GameObject::Find(Screen::HUD_PANEL_PATH);
+  ASSERT_NE(hudPanel, nullptr);
+  ASSERT_GT(hudPanel->transform().childCount(), 0) << "the HUD's sprites";
+  // Row 3 (weapon id 6) was levelled on the last visit of the equipment screen.
+  game::pame_equipment::select_weapon = 3;
+  game::pame_equipment::record_weapon_level[6] = 2;
+  game::pame_equipment::weapon_level[6] = 3;
+
+  Screen::init(true);
+  Step();
+  EXPECT_EQ(hudPanel->transform().childCount(), 0);
+  EXPECT_TRUE(GameObject::FindIncludingInactive("EquipUI")->activeInHierarchy());
+  EXPECT_EQ(&Screen::Panel_Object.Get()->transform(), &GameObject::Find("EquipUI/EquipCamera/EquipPanel")->transform());
+  EXPECT_EQ(GameObject::Find(Screen::LIGHT_NAME)->GetComponent<engine::Light>()->color,
+            engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
+
+  for (int frame = 0; frame < 200 && Screen::seq != Seq::BUTTONS; ++frame) {
+    Step();
+    Screen::update();
+  }
+  ASSERT_EQ(Screen::seq, Seq::BUTTONS);
+  EXPECT_EQ(Screen::twiiterfacebook_level, 4);
+  EXPECT_EQ(Screen::twiiterfacebook_message, "ROLLING");
+  EXPECT_TRUE(log.Contains("TWITTERFACEBOOK MESSAGE ----- RECORD LEVELUP WEAPON ROLLING"));
+
+  ASSERT_TRUE(testsupport::TapOn(
+      Screen::NEXT_BUTTON_NAME,
+      [this](int frames) {
+        for (int i = 0; i < frames; ++i) {
+          Step();
+          Screen::update();
+        }
+      },
+      0, Screen::CAMERA_NAME));
+  EXPECT_EQ(Screen::seq, Seq::SLIDE_OUT) << "the equipment tree's camera finds the button";
 }
 
 }  // namespace
