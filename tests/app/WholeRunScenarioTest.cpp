@@ -118,11 +118,12 @@ TEST_F(WholeRunScenario, LostStageWritesItsRecords) {
   }
 }
 
-// Stage 1 cleared with its boss, then through the result and the equipment screen into stage 2:
-// the result of stage 1 wrote its records before the next stage began, and opened event 2.
+// Stage 1 cleared with its boss, then through the result and the equipment screen, where a level
+// is bought, into stage 2: the result of stage 1 wrote its records before the next stage began and
+// opened event 2, and the level was paid for and saved.
 TEST_F(WholeRunScenario, ClearedStageOneIsSavedBeforeStageTwo) {
   const std::string log = Play("stage_two");
-  ASSERT_NE(log.find("Play: stage 2 of loop 1"), std::string::npos) << log;
+  ASSERT_NE(log.find("Play: stage 2 of loop 1, sub-weapon 6 at level 1"), std::string::npos) << log;
   int total = 0, level = 0;
   ResultOf(log, total, level);
   ASSERT_GT(total, 0) << log;
@@ -134,8 +135,13 @@ TEST_F(WholeRunScenario, ClearedStageOneIsSavedBeforeStageTwo) {
   // 181.4 s before the boss's entrance (its music, frame 11176): three whole minutes.
   EXPECT_EQ(RecordsOf(save, level), (Records{.hiScore = total, .stage = 1, .loop = 1, .plays = 0, .minutes = 3}));
   EXPECT_GT(save.Get(Key::STATUS_0_ENEMIES + level), 0);
-  EXPECT_GT(save.Get(Key::EXP), 0);
-  EXPECT_EQ(save.Get(Key::TOTAL_EXP), save.Get(Key::EXP));
+  // 200 EXP, plus what stage 1 earned (the whole of the lifetime experience), less 100 for the
+  // thunder laser's level 2 bought after the result.
+  const int earned = save.Get(Key::TOTAL_EXP);
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(save.Get(Key::EXP), 200 + earned - 100);
+  for (int id = 0; id < 9; ++id)
+    EXPECT_EQ(save.Get(Key::SUB_LEVEL_0 + id), id == 5 ? 1 : 0) << "weapon " << id << ": only the thunder laser rose";
   EXPECT_EQ(save.Get(Key::EVENT_02_FLAG), 1) << "clearing stage 1 opens event 2";
   EXPECT_EQ(save.Get(Key::EVENT_08_FLAG), 0) << "event 8 opens only on the hardest difficulty";
 }
