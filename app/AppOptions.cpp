@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "game/core/PlayerData.h"
+
 namespace app {
 namespace {
 bool ParseNumber(const char* text, uint64_t& out) {
@@ -10,11 +12,25 @@ bool ParseNumber(const char* text, uint64_t& out) {
   auto [ptr, ec] = std::from_chars(text, end, out);
   return ec == std::errc() && ptr == end && ptr != text;
 }
+
+// "SLOT=VALUE": a slot of the save's int slots, and a whole number that may be negative.
+bool ParseSaveSlot(const std::string& text, SaveSlot& out) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos) return false;
+  const char* begin = text.data();
+  const char* middle = begin + equals;
+  const char* end = begin + text.size();
+  auto [keyEnd, keyError] = std::from_chars(begin, middle, out.key);
+  auto [valueEnd, valueError] = std::from_chars(middle + 1, end, out.value);
+  return keyError == std::errc() && keyEnd == middle && middle != begin && valueError == std::errc() &&
+         valueEnd == end && middle + 1 != end && out.key >= 0 && out.key < game::PlayerData::DATA_KEY::MAX;
+}
 }  // namespace
 
 const char* AppUsage() {
   return "usage: orvane [--headless | --offscreen] [--frames N] [--seed S] [--data-dir DIR]\n"
-         "              [--input FILE] [--screenshot FILE] [--scene NAME] [--log] [--overdraw]\n";
+         "              [--input FILE]... [--save-slot SLOT=VALUE]... [--screenshot FILE] [--scene NAME]\n"
+         "              [--log] [--overdraw]\n";
 }
 
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -58,8 +74,16 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
     else if (flag == "--data-dir")
       ok = value(out.dataDir);
     else if (flag == "--input")
-      ok = value(out.inputFile);
-    else if (flag == "--screenshot")
+      ok = value(out.inputFiles.emplace_back());
+    else if (flag == "--save-slot") {
+      std::string text;
+      ok = value(text);
+      if (ok && !ParseSaveSlot(text, out.saveSlots.emplace_back())) {
+        error = flag + " needs SLOT=VALUE with a slot from 0 to " +
+                std::to_string(game::PlayerData::DATA_KEY::MAX - 1) + ", not \"" + text + "\"";
+        return false;
+      }
+    } else if (flag == "--screenshot")
       ok = value(out.screenshotFile);
     else if (flag == "--scene")
       ok = value(out.scene);

@@ -2,8 +2,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
+
+// One int slot of the save, set before a run starts (--save-slot SLOT=VALUE).
+struct SaveSlot {
+  int key = 0;
+  int value = 0;
+  bool operator==(const SaveSlot&) const = default;
+};
 
 // What the command line asks of a run.
 struct AppOptions {
@@ -12,7 +20,8 @@ struct AppOptions {
   std::optional<uint64_t> frames;
   std::optional<uint64_t> seed;
   std::string dataDir;
-  std::string inputFile;
+  std::vector<std::string> inputFiles;  // played together as one script
+  std::vector<SaveSlot> saveSlots;      // written into the save before the start scene loads it
   std::string screenshotFile;
   std::string scene;  // the scene to go to once the start scene has loaded the save
   bool log = false;

@@ -7,6 +7,7 @@
 
 #include "app/CatchUpClock.h"
 #include "app/FrameRateLine.h"
+#include "app/SavePreset.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/null/NullAudioBackend.h"
@@ -196,9 +197,9 @@ int RunGame(const AppOptions& options) {
   engine::Renderer& renderer = *run.renderer;
   run.audio = OpenAudio(options);
   run.seed = options.seed;
-  if (!options.inputFile.empty()) {
+  if (!options.inputFiles.empty()) {
     run.script.emplace();
-    if (!run.script->LoadFile(options.inputFile)) return ScriptRefused(*run.script);
+    if (!run.script->LoadFiles(options.inputFiles)) return ScriptRefused(*run.script);
   }
   engine::SetUpRun(world, std::move(run));
 
@@ -208,6 +209,7 @@ int RunGame(const AppOptions& options) {
       return StartFailed("no scene named \"" + options.scene + "\"", kExitNoSuchScene);
     game::Logo::SetFirstScene(options.scene);
   }
+  PresetSave(options.saveSlots);
   world.LoadSceneNow(engine::SceneManager::StartScene());
 
   FrameStepper stepper(world, options.frames);

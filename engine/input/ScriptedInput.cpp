@@ -91,16 +91,25 @@ std::string ReadRegularFile(const std::string& path, uint64_t maxBytes, std::str
 
 }  // namespace
 
-bool ScriptedInput::LoadFile(const std::string& path) {
+bool ScriptedInput::LoadFile(const std::string& path) { return LoadFiles({path}); }
+
+bool ScriptedInput::LoadFiles(const std::vector<std::string>& paths) {
   Clear();
+  bool allGood = true;
+  for (const std::string& path : paths) allGood = AppendFile(path) && allGood;
+  SortByFrame();
+  return allGood;
+}
+
+bool ScriptedInput::AppendFile(const std::string& path) {
   std::string text;
   const std::string reason = ReadRegularFile(path, kMaxFileBytes, text);
   if (!reason.empty()) {
-    Debug::LogWarning("ScriptedInput: " + path + ": " + reason + "; no scripted input");
+    Debug::LogWarning("ScriptedInput: " + path + ": " + reason + "; no scripted input from it");
     Problem(path + ": " + reason);
     return false;
   }
-  return ParseFrom(text, path);
+  return AppendFrom(text, path);
 }
 
 bool ScriptedInput::Parse(const std::string& text) { return ParseFrom(text, "script"); }
@@ -112,6 +121,12 @@ void ScriptedInput::Problem(const std::string& reason) {
 
 bool ScriptedInput::ParseFrom(const std::string& text, const std::string& source) {
   Clear();
+  const bool allGood = AppendFrom(text, source);
+  SortByFrame();
+  return allGood;
+}
+
+bool ScriptedInput::AppendFrom(const std::string& text, const std::string& source) {
   bool allGood = true;
   std::istringstream lines(text);
   std::string line;
@@ -134,8 +149,11 @@ bool ScriptedInput::ParseFrom(const std::string& text, const std::string& source
     }
     events_.push_back(event);
   }
-  std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return allGood;
+}
+
+void ScriptedInput::SortByFrame() {
+  std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
 }
 
 void ScriptedInput::FeedFrame(uint64_t frame) const {

@@ -30,6 +30,10 @@ class ScriptedInput {
   // Both replace the current script. They return false if the file could not be read or any
   // line was malformed; the good lines are kept either way.
   bool LoadFile(const std::string& path);
+  // Several files played together, as one script: a long run kept in pieces (a stage, then what
+  // follows its result). Events of one frame keep the files' order. False as for LoadFile when
+  // any file fails; the good lines of every file are kept.
+  bool LoadFiles(const std::vector<std::string>& paths);
   bool Parse(const std::string& text);
   void Clear() {
     events_.clear();
@@ -50,6 +54,10 @@ class ScriptedInput {
 
  private:
   bool ParseFrom(const std::string& text, const std::string& source);
+  // Adds the lines of text to the script, unsorted.
+  bool AppendFrom(const std::string& text, const std::string& source);
+  bool AppendFile(const std::string& path);
+  void SortByFrame();
   void Problem(const std::string& reason);
 
   std::vector<Event> events_;

@@ -39,6 +39,11 @@ void Play::Init() {
   playerObject = engine::GameObject::Find(kPlayerObjectName);
   if (!playerObject) engine::Debug::LogError("Play: the scene has no object named \"Player\"");
   GameManager::Init(playerObject.Get());
+  // Where a run has got to, for the log of a scripted run.
+  engine::Debug::Log("Play: stage " + std::to_string(GameManager::GetStageNumber()) + " of loop " +
+                     std::to_string(GameManager::GetLoopCount()) + ", sub-weapon " +
+                     std::to_string(GameManager::GetWeapon()) + " at level " +
+                     std::to_string(GameManager::GetWeaponLevel()));
   playSequence = PLAY_SEQUENCE::START;
   gameObject().AddComponent<SnsManagerLoader>();
 }

@@ -12,15 +12,17 @@ bool Parse(std::vector<const char*> args, app::AppOptions& out, std::string& err
 TEST(AppOptionsTest, ReadsEveryFlag) {
   app::AppOptions o;
   std::string error;
-  ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "D", "--input", "in.txt",
-                     "--screenshot", "t.png", "--scene", "play", "--log"},
+  ASSERT_TRUE(Parse({"--headless", "--frames",     "120",     "--seed",   "7",           "--data-dir", "D",
+                     "--input",    "in.txt",       "--input", "more.txt", "--save-slot", "61=2",       "--save-slot",
+                     "3=-1",       "--screenshot", "t.png",   "--scene",  "play",        "--log"},
                     o, error))
       << error;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 120u);
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.dataDir, "D");
-  EXPECT_EQ(o.inputFile, "in.txt");
+  EXPECT_EQ(o.inputFiles, (std::vector<std::string>{"in.txt", "more.txt"}));
+  EXPECT_EQ(o.saveSlots, (std::vector<app::SaveSlot>{{61, 2}, {3, -1}}));
   EXPECT_EQ(o.screenshotFile, "t.png");
   EXPECT_EQ(o.scene, "play");
   EXPECT_TRUE(o.log);
@@ -44,7 +46,15 @@ TEST(AppOptionsTest, RefusesBadInput) {
       {"--data-dir", ""},
       {"--input", ""},
       {"--screenshot", ""},
-      {"--scene", ""}};
+      {"--scene", ""},
+      // A save slot is one of the save's int slots, given a whole number.
+      {"--save-slot", "61"},
+      {"--save-slot", "=2"},
+      {"--save-slot", "61="},
+      {"--save-slot", "66=1"},
+      {"--save-slot", "-1=1"},
+      {"--save-slot", "3=1x"},
+      {"--save-slot", "3=99999999999"}};
   for (const auto& args : bad) {
     app::AppOptions o;
     std::string error;

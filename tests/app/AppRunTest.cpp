@@ -48,13 +48,15 @@ TEST_F(AppRun, HeadlessFirstRunWritesTheDefaultSaveAndReachesTheTitle) {
   EXPECT_EQ(std::filesystem::status(saveFile).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-  // The second run finds the file and does not set it up again.
-  const auto firstWrite = std::filesystem::last_write_time(saveFile);
+  // The second run finds the file and does not set it up again (the title writes what it read
+  // back, having no news to mark shown).
   RunResult again = RunOrvane("--headless --frames 120 --data-dir " + dir + " --log");
   ASSERT_EQ(again.exitCode, 0) << again.out;
   EXPECT_NE(again.out.find("scene: title"), std::string::npos);
   EXPECT_EQ(again.out.find("first run"), std::string::npos) << again.out;
-  EXPECT_EQ(std::filesystem::last_write_time(saveFile), firstWrite);
+  std::vector<std::string> textsAgain;
+  EXPECT_EQ(ReadSlots(saveFile, textsAgain), slots);
+  EXPECT_EQ(textsAgain, texts);
 }
 
 TEST_F(AppRun, AnUnusableDataFolderIsToldOnceOnStandardErrorAndTheGamePlaysOn) {

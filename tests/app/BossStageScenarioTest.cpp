@@ -7,10 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "game/core/MyMath.h"
-#include "game/scenes/Logo.h"
 #include "tests/app/ScenarioTable.h"
 #include "tests/support/GameFixture.h"
 
@@ -34,18 +31,9 @@ class BossStageScenario : public testsupport::GameFixture {
  protected:
   Seen Play(const std::string& name) {
     Seen seen;
-    const apptest::Scenario* found = nullptr;
-    for (const apptest::Scenario& s : apptest::Scenarios())
-      if (s.name == name) found = &s;
-    EXPECT_NE(found, nullptr) << name << " is not in the scenario table";
+    const apptest::Scenario* found = apptest::StartInProcess(name, *world, *script);
     if (!found) return seen;
-    engine::Random::InitState(found->seed);
-    EXPECT_TRUE(script->LoadFile(ORVANE_SCENARIOS_DIR "/" + found->input)) << found->input;
-    game::Logo::SetFirstScene(found->scene);
-    LoadScene(engine::SceneManager::StartScene());
-    auto mark = [](int& at, int frame, bool now) {
-      if (now && at < 0) at = frame;
-    };
+    auto mark = apptest::MarkFirst;
     for (int frame = 1; frame <= static_cast<int>(found->frames); ++frame) {
       world->Step();
       const GameObject* boss = GameObject::FindIncludingInactive("boss_st1(Clone)");

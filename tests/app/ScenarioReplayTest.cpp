@@ -39,7 +39,7 @@ class ScenarioReplay : public apptest::AppRun, public testing::WithParamInterfac
 TEST(ScenarioTable, NamesEveryInputScriptOfTheFolder) {
   ASSERT_FALSE(Scenarios().empty()) << "no scenarios in " ORVANE_SCENARIOS_DIR "/scenarios.txt";
   std::set<std::string> used;
-  for (const Scenario& s : Scenarios()) used.insert(s.input);
+  for (const Scenario& s : Scenarios()) used.insert(s.inputs.begin(), s.inputs.end());
   for (const auto& entry : std::filesystem::directory_iterator(ORVANE_SCENARIOS_DIR)) {
     if (entry.path().extension() != ".input") continue;
     const std::string file = entry.path().filename().string();
@@ -50,10 +50,7 @@ TEST(ScenarioTable, NamesEveryInputScriptOfTheFolder) {
 TEST_P(ScenarioReplay, RunsHeadlessToItsKeyLinesWithNoNewErrors) {
   const Scenario& s = GetParam();
   ASSERT_TRUE(s.problem.empty()) << s.problem;
-  std::string args = "--headless --scene " + s.scene + " --seed " + std::to_string(s.seed) + " --frames " +
-                     std::to_string(s.frames) + " --data-dir " + dir + " --log";
-  if (!s.input.empty()) args += " --input " ORVANE_SCENARIOS_DIR "/" + s.input;
-  const apptest::RunResult r = apptest::RunOrvane(args);
+  const apptest::RunResult r = apptest::RunOrvane(apptest::HeadlessArgsOf(s, dir));
   ASSERT_EQ(r.exitCode, 0) << r.out;
 
   const std::vector<std::string> lines = Lines(r.out);

@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "game/scenes/Logo.h"
 #include "tests/app/ScenarioTable.h"
 #include "tests/support/GameFixture.h"
 
@@ -81,11 +79,7 @@ class SkippedDrawReplay : public testsupport::GameFixture, public testing::WithP
     }
     const Scenario& s = GetParam();
     engine::LogRecorder recorder;
-    engine::Random::InitState(s.seed);
-    if (!s.input.empty()) {
-      EXPECT_TRUE(script->LoadFile(ORVANE_SCENARIOS_DIR "/" + s.input)) << s.input;
-    }
-    game::Logo::SetFirstScene(s.scene);
+    EXPECT_TRUE(apptest::PrepareInProcess(s, *script)) << s.name;
     LoadScene(engine::SceneManager::StartScene());
     engine::RenderSystem& render = *world->GetSystem<engine::RenderSystem>();
     for (uint64_t frame = 1; frame <= s.frames; ++frame) {

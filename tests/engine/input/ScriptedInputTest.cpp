@@ -133,6 +133,31 @@ TEST_F(ScriptedInputTest, LoadsAFile) {
   std::remove(path.c_str());
 }
 
+// A run kept in two pieces plays as one script: the frames interleave, a frame in both files
+// plays the first file's events first, and a bad piece is named while the good lines stay.
+TEST_F(ScriptedInputTest, SeveralFilesPlayAsOneScript) {
+  testsupport::TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string stage = folder.path() + "/stage.input";
+  const std::string after = folder.path() + "/after.input";
+  std::ofstream(stage) << "5 down 1 1\n9 up 1 1\n2 down 7 7 1\n";
+  std::ofstream(after) << "9 down 3 3 2\n6 move 2 2\n";
+
+  ScriptedInput script;
+  script.Parse("0 down 9 9\n");
+  EXPECT_TRUE(script.LoadFiles({stage, after}));
+  std::vector<std::string> order;
+  for (const ScriptedInput::Event& e : script.Events())
+    order.push_back(std::to_string(e.frame) + "/" + std::to_string(e.finger));
+  EXPECT_EQ(order, (std::vector<std::string>{"2/1", "5/0", "6/0", "9/0", "9/2"}));
+
+  engine::LogRecorder log;
+  EXPECT_FALSE(script.LoadFiles({stage, folder.path() + "/missing.input"}));
+  EXPECT_EQ(script.Events().size(), 3u) << "the good file's lines are kept";
+  ASSERT_EQ(script.Problems().size(), 1u);
+  EXPECT_EQ(script.Problems()[0].rfind(folder.path() + "/missing.input: ", 0), 0u) << script.Problems()[0];
+}
+
 TEST_F(ScriptedInputTest, MissingFileIsLoggedAndLeavesAnEmptyScript) {
   ScriptedInput script;
   script.Parse("0 down 1 1\n");
