@@ -1,8 +1,7 @@
-// The title's news from a save made by tools/make-save.sh, through the real executable: the way
-// the pictures of the title with a news window are taken.
+// The title's news from a save shaped with --save-slot, through the real executable: the way the
+// pictures of the title with a news window are taken.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -17,9 +16,8 @@ using Key = PlayerData::DATA_KEY;
 
 TEST_F(AppRun, AShapedSaveBringsItsNewsToTheTitleWhichMarksItShown) {
   // Experience that opens the three extra stages, and event mission 02 waiting.
-  const std::string make = "bash tools/make-save.sh " + dir + " 4=10001 61=4096 > /dev/null";
-  ASSERT_EQ(std::system(make.c_str()), 0);
-  const apptest::RunResult r = RunOrvane("--headless --scene title --frames 60 --data-dir " + dir + " --log");
+  const apptest::RunResult r = RunOrvane("--headless --scene title --frames 60 --data-dir " + dir +
+                                         " --save-slot 4=10001 --save-slot 61=4096 --log");
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("scene: title"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("first run"), std::string::npos) << "the shaped save is a save: " << r.out;
@@ -32,11 +30,6 @@ TEST_F(AppRun, AShapedSaveBringsItsNewsToTheTitleWhichMarksItShown) {
   EXPECT_EQ(data->Get(Key::OPEN_EVENT_DATA), 0);
   EXPECT_EQ(data->Get(Key::OPEN_EVENT_DATA_FINISHED), (1 << 9) | (1 << 10) | (1 << 11) | (1 << 12));
   PlayerData::Reset();
-}
-
-TEST_F(AppRun, TheSaveScriptRefusesASlotOutsideTheSave) {
-  const std::string make = "bash tools/make-save.sh " + dir + " 66=1 2> /dev/null";
-  EXPECT_NE(std::system(make.c_str()), 0);
 }
 
 }  // namespace
