@@ -22,8 +22,10 @@ void ColonyFarForm::LateUpdate() {
     switching_ = eye.z > ColonyLayout::kFrontZ - kNearDistance;
     if (!switching_) return;
   }
-  auto& [filter, path] = pieces_[next_++];
-  filter->setSharedMesh(engine::Resources::Load<engine::Mesh>(path));
+  for (int i = 0; i < kPiecesAFrame && !showsNear(); ++i) {
+    auto& [filter, path] = pieces_[next_++];
+    filter->setSharedMesh(engine::Resources::Load<engine::Mesh>(path));
+  }
 }
 
 }  // namespace content

@@ -13,12 +13,15 @@ class MeshFilter;
 namespace content {
 
 // The small intro colony shows the far form of its pieces while the camera is out in front of its
-// front cap, and their near form for good once the camera reaches the cap and flies in: one piece
-// a frame, nearest first, so the uploads of the near forms spread over half a second.
+// front cap, and their near form for good once the camera reaches the cap and flies in: a few pieces
+// a frame, nearest first, so the uploads of the near forms spread over a quarter of a second while the colony is seen
+// through its port.
 class ColonyFarForm : public engine::Behaviour {
  public:
   // How far in front of the front cap (in the colony's own units) the near forms begin.
-  static constexpr float kNearDistance = 0.0f;
+  static constexpr float kNearDistance = 800.0f;
+  // Near forms taken each frame from then on (each one is uploaded when first drawn).
+  static constexpr int kPiecesAFrame = 2;
 
   // A piece drawn in its far form now, and the path of its near form; nearest first.
   void Add(engine::MeshFilter& filter, std::string nearPath);

@@ -286,8 +286,12 @@ std::shared_ptr<engine::Mesh> Ground(int district, Detail detail) {
     if (t.mega) AddMega(m, t, detail);
     auto angleAt = [&](float share) { return t.angle0 + (t.angle1 - t.angle0) * share; };
     auto zAt = [&](float share) { return t.z0 + (t.z1 - t.z0) * share; };
-    // Far off the roads are thinner than a pixel: the blocks' ground covers them.
-    if (detail == Detail::Far) return;
+    // Far off the roads are thinner than a pixel: the blocks' ground covers them, and a great
+    // building's tile is one piece of road under it.
+    if (detail == Detail::Far) {
+      if (t.mega) AddFloorQuad(m, t.angle0, t.angle1, t.z0, t.z1, road, Palette::kWhite, false);
+      return;
+    }
     for (int j = 0; j < n; ++j) {
       // The road across the axis at the start of each row of blocks, one piece per column.
       for (int i = 0; i < n; ++i)
@@ -307,6 +311,7 @@ std::shared_ptr<engine::Mesh> Ground(int district, Detail detail) {
     const float tone = 0.88f + 0.16f * static_cast<float>((b.seed >> 8) & 255u) / 255.0f;
     if (detail == Detail::Far) {
       const float shade = tone * kFarGroundTone;
+      if (b.underMega) return;  // its tile is one piece, and nothing else stands under a great building
       AddFloorQuad(m, b.angle0 - (b.angle1 - b.angle0) * kRoadWiden, b.angle1, b.z0 - (b.z1 - b.z0) * kRoadWiden, b.z1,
                    uv, Color(shade, shade, shade, 1), false);
     } else {
@@ -323,29 +328,43 @@ std::shared_ptr<engine::Mesh> Glass(int district, Detail detail) {
     if (b.type != Block::Dome || b.underMega || b.underRib) return;
     Dice dice(b.seed ^ 0x5bd1e995u);
     const float r = std::min(b.width, b.depth) * dice.Range(0.38f, 0.46f);
-    m.AddDome(InBlock(b, 0, 0), r, r * dice.Range(0.5f, 0.7f), detail == Detail::Far ? 4 : 12, {0, 0, 2, 2},
+    m.AddDome(InBlock(b, 0, 0), r, r * dice.Range(0.5f, 0.7f), detail == Detail::Far ? 3 : 12, {0, 0, 2, 2},
               Palette::kWhite);
   });
   return m.Build("garasu_0" + std::to_string(district));
 }
 
-std::shared_ptr<engine::Mesh> Arcade(int district) {
+// Far off an arcade is its two roof slopes: its low walls and gables are under a pixel.
+void AddFarArcade(ColonyMesh& m, const glm::mat4& place, Vector3 size, ColonyMesh::UvRect uv) {
+  const float x = size.x * 0.5f, z = size.z * 0.5f, wall = size.y * 0.45f, ridge = size.y;
+  auto p = [&](float px, float py, float pz) { return Vector3(place * glm::vec4(px, py, pz, 1)); };
+  const Vector3 up = Vector3(place * glm::vec4(0, 1, 0, 0));
+  for (float side : {-x, x})
+    m.AddQuad(p(side, wall, -z), p(side, wall, z), p(0, ridge, z), p(0, ridge, -z), up, uv, Palette::kWhite);
+}
+
+std::shared_ptr<engine::Mesh> Arcade(int district, Detail detail) {
   ColonyMesh m;
   ForEachBlock(district, [&](const BlockSite& b) {
     if (b.type != Block::Plaza || b.underMega || b.underRib) return;
     Dice dice(b.seed ^ 0x27d4eb2fu);
     const bool alongZ = dice.Next() < 0.6f;
     const float length = (alongZ ? b.depth : b.width) * 0.9f, span = (alongZ ? b.width : b.depth) * 0.32f;
-    m.AddPrism(InBlock(b, 0, 0, alongZ ? 0.0f : 90.0f), {span, dice.Range(26, 40), length}, {0, 0, 1, length / 40.0f},
-               Palette::kWhite);
+    const glm::mat4 place = InBlock(b, 0, 0, alongZ ? 0.0f : 90.0f);
+    const Vector3 size(span, dice.Range(26, 40), length);
+    const UvRect uv{0, 0, 1, length / 40.0f};
+    if (detail == Detail::Far)
+      AddFarArcade(m, place, size, uv);
+    else
+      m.AddPrism(place, size, uv, Palette::kWhite);
   });
   return m.Build("garasu_02_0" + std::to_string(district));
 }
 
-// Far off a rib is a third of the segments and has no spine.
+// Far off a rib has fewer segments and no spine.
 void AddRib(ColonyMesh& m, float z, float height, float width, Detail detail) {
   const bool far = detail == Detail::Far;
-  const int segments = far ? 24 : 72;
+  const int segments = far ? 20 : 72;
   for (int s = 0; s < segments; ++s) {
     const float angle = 360.0f * (static_cast<float>(s) + 0.5f) / segments;
     const float arc = DegreesToArc(360.0f / segments) * 1.02f;
@@ -507,7 +526,7 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeDistrict(Piece piece, int distri
     case Piece::Glass:
       return Glass(district, detail);
     case Piece::Arcade:
-      return Arcade(district);
+      return Arcade(district, detail);
     case Piece::Frame:
       return Frame(district, detail);
     case Piece::Lights:
