@@ -10,6 +10,7 @@ namespace {
 constexpr int kIntroFrames = 900;
 // Half way through the opening flight: the whole small colony is in view, far off.
 constexpr int kOpeningFlightFrames = 150;
+constexpr int kOpeningFlightStretch = 20;
 
 void PlaySceneFrameHeadless(benchmark::State& state) {
   bench::BenchWorld bench;
@@ -19,12 +20,14 @@ void PlaySceneFrameHeadless(benchmark::State& state) {
 
 void PlaySceneFrameOffscreen(benchmark::State& state) { bench::OffscreenGl::RunScene(state, "play", kIntroFrames); }
 
-// The one scene over the budgets (see README): the frame cost of the far colony's triangles.
+// The frame cost of the far colony's triangles (see README).
 void OpeningFlightFrameOffscreen(benchmark::State& state) {
   bench::OffscreenGl::RunScene(state, "play", kOpeningFlightFrames);
 }
 
 BENCHMARK(PlaySceneFrameHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlaySceneFrameOffscreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpeningFlightFrameOffscreen)->Unit(benchmark::kMillisecond);
+// A fixed count, so every run measures the same stretch of the flight (frames 150 to 170), the
+// small colony in its far form.
+BENCHMARK(OpeningFlightFrameOffscreen)->Unit(benchmark::kMillisecond)->Iterations(kOpeningFlightStretch);
 }  // namespace

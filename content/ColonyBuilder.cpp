@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
+#include "content/ColonyFarForm.h"
 #include "content/ColonyLayout.h"
 #include "content/ColonyMaterials.h"
 #include "content/ColonyModels.h"
@@ -33,29 +34,36 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, e
   return g;
 }
 
+// With a far form switch the piece starts in its far form (registered under FarPath), and the
+// switch keeps the path of its near one.
 engine::GameObject* MeshChild(engine::GameObject& parent, const std::string& name, const std::string& meshPath,
-                              std::shared_ptr<engine::Material> material) {
+                              std::shared_ptr<engine::Material> material, ColonyFarForm* farForm = nullptr) {
   engine::GameObject* g = Child(parent, name);
-  g->AddComponent<engine::MeshFilter>(engine::Resources::Load<engine::Mesh>(meshPath));
+  auto* filter = g->AddComponent<engine::MeshFilter>(
+      engine::Resources::Load<engine::Mesh>(farForm ? ColonyModels::FarPath(meshPath) : meshPath));
+  if (farForm) farForm->Add(*filter, meshPath);
   g->AddComponent<engine::MeshRenderer>(std::move(material));
   return g;
 }
 
 // The colony's body: districts, the end section and the front cap. The stage's colony also gets
-// its markers; the intro's small copy does not move, so it has none.
-void BuildBody(engine::GameObject& root, bool markers) {
+// its markers; the intro's small copy does not move, so it has none, and starts in the far form of
+// the pieces that have one (see ColonyFarForm).
+void BuildBody(engine::GameObject& root, bool markers, ColonyFarForm* farForm = nullptr) {
   for (int d = 1; d <= ColonyLayout::kDistrictCount; ++d) {
     engine::GameObject* district =
         MeshChild(root, game::BackGround::ColonyPartName(d), ColonyModels::DistrictPath(Piece::Ground, d),
-                  ColonyMaterials::Load(ColonyMaterials::DistrictName(d)));
-    MeshChild(*district, "garasu", ColonyModels::DistrictPath(Piece::Glass, d), ColonyMaterials::Load("garasu"));
-    MeshChild(*district, "garasu_02", ColonyModels::DistrictPath(Piece::Arcade, d), ColonyMaterials::Load("garasu_02"));
+                  ColonyMaterials::Load(ColonyMaterials::DistrictName(d)), farForm);
+    MeshChild(*district, "garasu", ColonyModels::DistrictPath(Piece::Glass, d), ColonyMaterials::Load("garasu"),
+              farForm);
+    MeshChild(*district, "garasu_02", ColonyModels::DistrictPath(Piece::Arcade, d), ColonyMaterials::Load("garasu_02"),
+              farForm);
     MeshChild(*district, "colony_out_naibu", ColonyModels::DistrictPath(Piece::Frame, d),
-              ColonyMaterials::Load("colony_out_naibu"));
+              ColonyMaterials::Load("colony_out_naibu"), farForm);
     MeshChild(*district, "colony_skin", ColonyModels::DistrictPath(Piece::Skin, d),
-              ColonyMaterials::Load(ColonyMaterials::kSkin));
+              ColonyMaterials::Load(ColonyMaterials::kSkin), farForm);
     MeshChild(*district, "colony_light", ColonyModels::DistrictPath(Piece::Lights, d),
-              ColonyMaterials::Load(ColonyMaterials::kLight));
+              ColonyMaterials::Load(ColonyMaterials::kLight), farForm);
     MeshChild(*district, "colony_guide_light", ColonyModels::DistrictPath(Piece::Guide, d),
               ColonyMaterials::Load(ColonyMaterials::kGuide))
         ->AddComponent<game::BackGroundUVAnim>();
@@ -64,13 +72,13 @@ void BuildBody(engine::GameObject& root, bool markers) {
       Child(*district, "Deletter", {0, 0, ColonyLayout::DistrictEnd(d) + ColonyLayout::kDistrictDeleteMargin})
           ->AddComponent<game::Deletter>();
   }
-  MeshChild(root, "colony_mae", ColonyModels::kEndSection, ColonyMaterials::Load("colony_mae"));
+  MeshChild(root, "colony_mae", ColonyModels::kEndSection, ColonyMaterials::Load("colony_mae"), farForm);
   // The clouds drift down the colony a little faster than it scrolls.
   engine::GameObject* clouds =
       MeshChild(root, "Colony_cloud", ColonyModels::kClouds, ColonyMaterials::Load(ColonyMaterials::kCloud));
   clouds->tag = ColonyBuilder::kBackGroundTag;
   clouds->AddComponent<game::BackGround02>()->scrollSp = markers ? kCloudDrift : 0.0f;
-  MeshChild(root, "colony_out_naibu", ColonyModels::kEndFrame, ColonyMaterials::Load("colony_out_naibu"));
+  MeshChild(root, "colony_out_naibu", ColonyModels::kEndFrame, ColonyMaterials::Load("colony_out_naibu"), farForm);
   MeshChild(root, "colony_light", ColonyModels::kEndLights, ColonyMaterials::Load(ColonyMaterials::kLight));
   if (markers) {
     Child(root, "Stopper", {0, 0, ColonyLayout::kStopperZ})->AddComponent<game::Stopper>();
@@ -107,7 +115,7 @@ void ColonyBuilder::BuildMiniColony(engine::GameObject& root) {
   auto* background = root.AddComponent<game::BackGround>();
   background->scrollSp = 0;
   background->rotSp = 0;
-  BuildBody(root, false);
+  BuildBody(root, false, root.AddComponent<ColonyFarForm>());
   // Mirrors outside the windows, hinged at the front, catching the sky.
   auto back = engine::Resources::Load<engine::Material>(SkyTextures::kBackMaterial);
   for (int k = 0; k < ColonyLayout::kStripCount; ++k) {

@@ -22,6 +22,13 @@ using UvRect = ColonyMesh::UvRect;
 using Block = ColonyLayout::Block;
 
 constexpr float R = ColonyLayout::kRadius;
+using Detail = ColonyModels::Detail;
+// Towers lower than this are left out of the far form.
+constexpr float kFarLowestTower = 400.0f;
+// Far off a block's ground reaches over the road before it (the road's share of the block's)...
+constexpr float kRoadWiden = ColonyLayout::kRoadShare / (1.0f - ColonyLayout::kRoadShare);
+// ...a little darker, for the roads it covers.
+constexpr float kFarGroundTone = 0.92f;
 
 // A small generator for one block's details, seeded from where the block is.
 class Dice {
@@ -147,30 +154,36 @@ UvRect FacadeFor(float height) {
 }
 
 // A tower, sometimes with one or two narrower tiers on top.
-void AddTower(ColonyMesh& m, const glm::mat4& place, float w, float d, float h, Dice& dice) {
+// Far off it is one block for the walls, and low towers are left out (the dice run as near).
+void AddTower(ColonyMesh& m, const glm::mat4& place, float w, float d, float h, Dice& dice, Detail detail) {
   const Color c = Varied(dice, 0.8f, 1.05f);
+  const bool far = detail == Detail::Far;
+  const bool shown = !far || h >= kFarLowestTower;
   // Tall walls in storeys of the facade picture's height, so the windows keep their size.
-  constexpr float kStorey = 300.0f;
+  const float storey = far ? h : 300.0f;
   float built = 0;
-  while (h - built > kStorey) {
-    m.AddBlock(glm::translate(place, Vector3(0, built, 0)), {w, kStorey, d}, FacadeFor(kStorey), {}, c, false);
-    built += kStorey;
+  while (shown && h - built > storey) {
+    m.AddBlock(glm::translate(place, Vector3(0, built, 0)), {w, storey, d}, FacadeFor(storey), {}, c, false);
+    built += storey;
   }
-  m.AddBlock(glm::translate(place, Vector3(0, built, 0)), {w, h - built, d}, FacadeFor(h - built),
-             ColonyLayout::RoofUv(dice.Next() < 0.7f ? 0 : 1), c);
+  const UvRect roof = ColonyLayout::RoofUv(dice.Next() < 0.7f ? 0 : 1);
+  if (shown) m.AddBlock(glm::translate(place, Vector3(0, built, 0)), {w, h - built, d}, FacadeFor(h - built), roof, c);
   float base = h, tw = w, td = d;
   for (int tier = 0; tier < 2 && base > 220 && dice.Next() < 0.6f; ++tier) {
     tw *= dice.Range(0.55f, 0.75f);
     td *= dice.Range(0.55f, 0.75f);
     const float h2 = base * dice.Range(0.15f, 0.3f);
-    m.AddBlock(glm::translate(place, Vector3(0, base, 0)), {tw, h2, td}, FacadeFor(h2),
-               ColonyLayout::RoofUv(dice.Next() < 0.15f ? 3 : 0), c);
+    const UvRect tierRoof = ColonyLayout::RoofUv(dice.Next() < 0.15f ? 3 : 0);
+    if (!far) m.AddBlock(glm::translate(place, Vector3(0, base, 0)), {tw, h2, td}, FacadeFor(h2), tierRoof, c);
     base += h2;
   }
 }
 
-void AddGroundBuildings(ColonyMesh& m, const BlockSite& b) {
+// Far off only the taller towers stand: houses, pavilions, kiosks, halls and tanks are smaller
+// than a pixel there.
+void AddGroundBuildings(ColonyMesh& m, const BlockSite& b, Detail detail) {
   if (b.underMega || b.underRib) return;
+  if (detail == Detail::Far && b.type != Block::Towers) return;
   Dice dice(b.seed);
   const float hw = b.width * 0.5f, hd = b.depth * 0.5f;
   switch (b.type) {
@@ -183,7 +196,7 @@ void AddGroundBuildings(ColonyMesh& m, const BlockSite& b) {
         const float roll = dice.Next();
         const float h =
             roll < 0.12f ? dice.Range(480, 760) : (roll < 0.45f ? dice.Range(240, 420) : dice.Range(90, 220));
-        AddTower(m, InBlock(b, sx, sz), w, d, h, dice);
+        AddTower(m, InBlock(b, sx, sz), w, d, h, dice, detail);
       }
       break;
     case Block::Housing:
@@ -248,7 +261,7 @@ void AddFloorQuad(ColonyMesh& m, float a0, float a1, float z0, float z1, UvRect 
 }
 
 // A great building over a whole tile: a podium, a main tower with tiers and two slimmer towers.
-void AddMega(ColonyMesh& m, const Tile& t) {
+void AddMega(ColonyMesh& m, const Tile& t, Detail detail) {
   Dice dice(t.seed ^ 0x9e3779b9u);
   const float angle = (t.angle0 + t.angle1) * 0.5f, z = (t.z0 + t.z1) * 0.5f;
   const float width = DegreesToArc(t.angle1 - t.angle0) * 0.86f, depth = (t.z1 - t.z0) * 0.86f;
@@ -259,20 +272,26 @@ void AddMega(ColonyMesh& m, const Tile& t) {
   m.AddBlock(base, {width, 60 + sink, depth}, FacadeFor(60), ColonyLayout::RoofUv(0), c);
   const glm::mat4 podiumTop = glm::translate(base, Vector3(0, 60 + sink, 0));
   AddTower(m, glm::translate(podiumTop, Vector3(dice.Range(-0.1f, 0.1f) * width, 0, 0)), width * 0.55f, depth * 0.5f,
-           dice.Range(320, 560), dice);
+           dice.Range(320, 560), dice, detail);
   for (float side : {-1.0f, 1.0f})
     AddTower(m, glm::translate(podiumTop, Vector3(side * width * 0.36f, 0, -side * depth * 0.3f)), width * 0.2f,
-             depth * 0.22f, dice.Range(180, 420), dice);
+             depth * 0.22f, dice.Range(180, 420), dice, detail);
 }
 
-std::shared_ptr<engine::Mesh> Ground(int district) {
+std::shared_ptr<engine::Mesh> Ground(int district, Detail detail) {
   ColonyMesh m;
   constexpr int n = ColonyLayout::kBlocksPerTile;
   const UvRect road = ColonyLayout::RoadUv();
   ForEachTile(district, [&](const Tile& t, int, int, int) {
-    if (t.mega) AddMega(m, t);
+    if (t.mega) AddMega(m, t, detail);
     auto angleAt = [&](float share) { return t.angle0 + (t.angle1 - t.angle0) * share; };
     auto zAt = [&](float share) { return t.z0 + (t.z1 - t.z0) * share; };
+    // Far off the roads are thinner than a pixel: the blocks' ground covers them, and a great
+    // building's tile is one piece of road under it.
+    if (detail == Detail::Far) {
+      if (t.mega) AddFloorQuad(m, t.angle0, t.angle1, t.z0, t.z1, road, Palette::kWhite, false);
+      return;
+    }
     for (int j = 0; j < n; ++j) {
       // The road across the axis at the start of each row of blocks, one piece per column.
       for (int i = 0; i < n; ++i)
@@ -290,75 +309,102 @@ std::shared_ptr<engine::Mesh> Ground(int district) {
     if (b.seed & 1u) std::swap(uv.u0, uv.u1);
     if (b.seed & 2u) std::swap(uv.v0, uv.v1);
     const float tone = 0.88f + 0.16f * static_cast<float>((b.seed >> 8) & 255u) / 255.0f;
-    AddFloorQuad(m, b.angle0, b.angle1, b.z0, b.z1, uv, Color(tone, tone, tone, 1), false);
-    AddGroundBuildings(m, b);
+    if (detail == Detail::Far) {
+      const float shade = tone * kFarGroundTone;
+      if (b.underMega) return;  // its tile is one piece, and nothing else stands under a great building
+      AddFloorQuad(m, b.angle0 - (b.angle1 - b.angle0) * kRoadWiden, b.angle1, b.z0 - (b.z1 - b.z0) * kRoadWiden, b.z1,
+                   uv, Color(shade, shade, shade, 1), false);
+    } else {
+      AddFloorQuad(m, b.angle0, b.angle1, b.z0, b.z1, uv, Color(tone, tone, tone, 1), false);
+    }
+    AddGroundBuildings(m, b, detail);
   });
   return m.Build("Colony_kyoju_0" + std::to_string(district));
 }
 
-std::shared_ptr<engine::Mesh> Glass(int district) {
+std::shared_ptr<engine::Mesh> Glass(int district, Detail detail) {
   ColonyMesh m;
   ForEachBlock(district, [&](const BlockSite& b) {
     if (b.type != Block::Dome || b.underMega || b.underRib) return;
     Dice dice(b.seed ^ 0x5bd1e995u);
     const float r = std::min(b.width, b.depth) * dice.Range(0.38f, 0.46f);
-    m.AddDome(InBlock(b, 0, 0), r, r * dice.Range(0.5f, 0.7f), 12, {0, 0, 2, 2}, Palette::kWhite);
+    m.AddDome(InBlock(b, 0, 0), r, r * dice.Range(0.5f, 0.7f), detail == Detail::Far ? 3 : 12, {0, 0, 2, 2},
+              Palette::kWhite);
   });
   return m.Build("garasu_0" + std::to_string(district));
 }
 
-std::shared_ptr<engine::Mesh> Arcade(int district) {
+// Far off an arcade is its two roof slopes: its low walls and gables are under a pixel.
+void AddFarArcade(ColonyMesh& m, const glm::mat4& place, Vector3 size, ColonyMesh::UvRect uv) {
+  const float x = size.x * 0.5f, z = size.z * 0.5f, wall = size.y * 0.45f, ridge = size.y;
+  auto p = [&](float px, float py, float pz) { return Vector3(place * glm::vec4(px, py, pz, 1)); };
+  const Vector3 up = Vector3(place * glm::vec4(0, 1, 0, 0));
+  for (float side : {-x, x})
+    m.AddQuad(p(side, wall, -z), p(side, wall, z), p(0, ridge, z), p(0, ridge, -z), up, uv, Palette::kWhite);
+}
+
+std::shared_ptr<engine::Mesh> Arcade(int district, Detail detail) {
   ColonyMesh m;
   ForEachBlock(district, [&](const BlockSite& b) {
     if (b.type != Block::Plaza || b.underMega || b.underRib) return;
     Dice dice(b.seed ^ 0x27d4eb2fu);
     const bool alongZ = dice.Next() < 0.6f;
     const float length = (alongZ ? b.depth : b.width) * 0.9f, span = (alongZ ? b.width : b.depth) * 0.32f;
-    m.AddPrism(InBlock(b, 0, 0, alongZ ? 0.0f : 90.0f), {span, dice.Range(26, 40), length}, {0, 0, 1, length / 40.0f},
-               Palette::kWhite);
+    const glm::mat4 place = InBlock(b, 0, 0, alongZ ? 0.0f : 90.0f);
+    const Vector3 size(span, dice.Range(26, 40), length);
+    const UvRect uv{0, 0, 1, length / 40.0f};
+    if (detail == Detail::Far)
+      AddFarArcade(m, place, size, uv);
+    else
+      m.AddPrism(place, size, uv, Palette::kWhite);
   });
   return m.Build("garasu_02_0" + std::to_string(district));
 }
 
-void AddRib(ColonyMesh& m, float z, float height, float width) {
-  constexpr int segments = 72;
+// Far off a rib has fewer segments and no spine.
+void AddRib(ColonyMesh& m, float z, float height, float width, Detail detail) {
+  const bool far = detail == Detail::Far;
+  const int segments = far ? 20 : 72;
   for (int s = 0; s < segments; ++s) {
     const float angle = 360.0f * (static_cast<float>(s) + 0.5f) / segments;
     const float arc = DegreesToArc(360.0f / segments) * 1.02f;
     m.AddBlock(ColonyMesh::OnFloor(angle, R + 4, z), {arc, height, width}, {0, 0, arc / 120.0f, 1},
                {0, 0, arc / 120.0f, width / 120.0f}, Palette::kColonyRib);
     // A raised spine along the top of the rib.
-    m.AddBlock(ColonyMesh::OnFloor(angle, R + 4 - height, z), {arc, 18, width * 0.3f}, {0, 0, arc / 120.0f, 0.2f},
-               {0, 0, arc / 120.0f, 0.3f}, Palette::kColonySteel);
+    if (!far)
+      m.AddBlock(ColonyMesh::OnFloor(angle, R + 4 - height, z), {arc, 18, width * 0.3f}, {0, 0, arc / 120.0f, 0.2f},
+                 {0, 0, arc / 120.0f, 0.3f}, Palette::kColonySteel);
   }
 }
 
 // The hull's outside under the land strips, with ribs standing out from it.
-std::shared_ptr<engine::Mesh> Skin(int district) {
+std::shared_ptr<engine::Mesh> Skin(int district, Detail detail) {
   ColonyMesh m;
   const float z0 = ColonyLayout::DistrictStart(district), z1 = ColonyLayout::DistrictEnd(district);
   const Color hull = Palette::kColonySteel;
   for (int k = 0; k < ColonyLayout::kStripCount; ++k) {
     const float lc = ColonyLayout::LandCentre(k), half = ColonyLayout::kLandWidth * 0.5f;
     m.AddCylinderPatch(R + 40, lc - half, lc + half, 12, z0, z1, 4, {0, 0, 1, 2}, hull, true);
+    // Far off half as many, twice as wide.
+    const int fins = detail == Detail::Far ? 8 : 16;
     for (float z = z0; z < z1 - 1; z += ColonyLayout::kRibSpacing)
-      for (int s = 0; s < 16; ++s) {
-        const float angle = lc - half + ColonyLayout::kLandWidth * (static_cast<float>(s) + 0.5f) / 16;
+      for (int s = 0; s < fins; ++s) {
+        const float angle = lc - half + ColonyLayout::kLandWidth * (static_cast<float>(s) + 0.5f) / fins;
         // Standing outward from the skin.
         const glm::mat4 out = glm::rotate(ColonyMesh::OnFloor(angle, R + 40, z), engine::kPi, Vector3(0, 0, 1));
-        const float arc = DegreesToArc(ColonyLayout::kLandWidth / 16) * 1.02f;
+        const float arc = DegreesToArc(ColonyLayout::kLandWidth / fins) * 1.02f;
         m.AddBlock(out, {arc, 70, 120}, {0, 0, 1, 0.2f}, {0, 0, 1, 0.2f}, Shade(hull));
       }
   }
   return m.Build("colony_skin_0" + std::to_string(district));
 }
 
-std::shared_ptr<engine::Mesh> Frame(int district) {
+std::shared_ptr<engine::Mesh> Frame(int district, Detail detail) {
   ColonyMesh m;
   const float z0 = ColonyLayout::DistrictStart(district), z1 = ColonyLayout::DistrictEnd(district);
   const float length = z1 - z0;
   const Color steel = Palette::kColonyPale, dark = Palette::kColonyMid;
-  for (float z = z0; z < z1 - 1; z += ColonyLayout::kRibSpacing) AddRib(m, z, 80, 150);
+  for (float z = z0; z < z1 - 1; z += ColonyLayout::kRibSpacing) AddRib(m, z, 80, 150, detail);
   for (int k = 0; k < ColonyLayout::kStripCount; ++k) {
     const float wc = ColonyLayout::WindowCentre(k), half = ColonyLayout::kWindowWidth * 0.5f;
     // The heavy beams along the window edges.
@@ -370,7 +416,7 @@ std::shared_ptr<engine::Mesh> Frame(int district) {
       m.AddBlock(ColonyMesh::OnFloor(wc - half + ColonyLayout::kWindowWidth * static_cast<float>(i) / 6, R + 2,
                                      z0 + length * 0.5f),
                  {26, 34, length}, {0, 0, 0.25f, length / 200.0f}, {0, 0, 0.25f, length / 200.0f}, dark);
-    for (float z = z0 + 200; z < z1; z += 400)
+    for (float z = z0 + 200; detail == Detail::Near && z < z1; z += 400)
       for (int i = 0; i < 6; ++i) {
         const float a = wc - half + ColonyLayout::kWindowWidth * (static_cast<float>(i) + 0.5f) / 6;
         const float arc = DegreesToArc(ColonyLayout::kWindowWidth / 6);
@@ -393,22 +439,25 @@ void AddLight(ColonyMesh& m, float angle, float z, float size, Color c, float li
   m.AddQuad(p(-s, -s), p(s, -s), p(s, s), p(-s, s), n, {0, 0, 1, 1}, c);
 }
 
-std::shared_ptr<engine::Mesh> Lights(int district) {
+// Far off the street lights are left out and a rib carries a third of its lights.
+std::shared_ptr<engine::Mesh> Lights(int district, Detail detail) {
   ColonyMesh m;
-  ForEachTile(district, [&](const Tile& t, int k, int a, int c) {
-    constexpr int n = ColonyLayout::kBlocksPerTile;
-    const float half = ColonyLayout::kRoadShare * 0.5f / n;
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) {
-        const uint32_t h = PlayNoise::Hash(a * n + i + 53 * k, c * n + j, 90001u + static_cast<uint32_t>(district));
-        if (h % 5 == 0) continue;  // a few crossings stay dark
-        const float angle = t.angle0 + (t.angle1 - t.angle0) * (static_cast<float>(i) / n + half);
-        const float z = t.z0 + (t.z1 - t.z0) * (static_cast<float>(j) / n + half);
-        const bool cool = (h >> 8) % 7 == 0;
-        const Color colour = cool ? Palette::kLampCool : Palette::kLampWarm;
-        AddLight(m, angle, z, 22, colour);
-      }
-  });
+  const bool far = detail == Detail::Far;
+  if (!far)
+    ForEachTile(district, [&](const Tile& t, int k, int a, int c) {
+      constexpr int n = ColonyLayout::kBlocksPerTile;
+      const float half = ColonyLayout::kRoadShare * 0.5f / n;
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+          const uint32_t h = PlayNoise::Hash(a * n + i + 53 * k, c * n + j, 90001u + static_cast<uint32_t>(district));
+          if (h % 5 == 0) continue;  // a few crossings stay dark
+          const float angle = t.angle0 + (t.angle1 - t.angle0) * (static_cast<float>(i) / n + half);
+          const float z = t.z0 + (t.z1 - t.z0) * (static_cast<float>(j) / n + half);
+          const bool cool = (h >> 8) % 7 == 0;
+          const Color colour = cool ? Palette::kLampCool : Palette::kLampWarm;
+          AddLight(m, angle, z, 22, colour);
+        }
+    });
   // The front cap's rings of lights, on both faces, guide the way in to its port.
   if (district == 1)
     for (float side : {-8.0f, 8.0f})
@@ -423,14 +472,15 @@ std::shared_ptr<engine::Mesh> Lights(int district) {
   // Lights along the top of each rib, red and white in turn.
   for (float z = ColonyLayout::DistrictStart(district); z < ColonyLayout::DistrictEnd(district) - 1;
        z += ColonyLayout::kRibSpacing)
-    for (int i = 0; i < 180; ++i)
-      AddLight(m, 2.0f * static_cast<float>(i) + 1, z, 30, i % 4 == 0 ? Palette::kLampRed : Palette::kLampWhite, 100);
+    for (int i = 0; i < 180; i += far ? 3 : 1)
+      AddLight(m, 2.0f * static_cast<float>(i) + 1, z, far ? 45.0f : 30.0f,
+               i % 4 == 0 ? Palette::kLampRed : Palette::kLampWhite, 100);
   // Beacons on the window beams, every 200 units.
   const float z0 = ColonyLayout::DistrictStart(district), z1 = ColonyLayout::DistrictEnd(district);
   for (int k = 0; k < ColonyLayout::kStripCount; ++k)
     for (float edge : {-1.0f, 1.0f}) {
       const float angle = ColonyLayout::WindowCentre(k) + edge * (ColonyLayout::kWindowWidth * 0.5f + 1.6f);
-      for (float z = z0 + 100; z < z1; z += 200) AddLight(m, angle, z, 26, Palette::kBeacon, 10);
+      for (float z = z0 + 100; !far && z < z1; z += 200) AddLight(m, angle, z, 26, Palette::kBeacon, 10);
     }
   return m.Build("colony_light_0" + std::to_string(district));
 }
@@ -458,41 +508,46 @@ std::shared_ptr<engine::Mesh> Guide(int district) {
 
 }  // namespace
 
-std::string ColonyModels::DistrictPath(Piece piece, int district) {
+std::string ColonyModels::DistrictPath(Piece piece, int district, Detail detail) {
   static const char* const kNames[] = {"Colony_kyoju_0", "garasu_0",       "garasu_02_0",  "colony_frame_0",
                                        "colony_light_0", "colony_guide_0", "colony_skin_0"};
-  return std::string("True/Colony3/Models/") + kNames[static_cast<int>(piece)] + std::to_string(district);
+  const std::string path =
+      std::string("True/Colony3/Models/") + kNames[static_cast<int>(piece)] + std::to_string(district);
+  return detail == Detail::Far ? FarPath(path) : path;
 }
 
-std::shared_ptr<engine::Mesh> ColonyModels::MakeDistrict(Piece piece, int district) {
+std::string ColonyModels::FarPath(const std::string& path) { return path + kFarSuffix; }
+
+std::shared_ptr<engine::Mesh> ColonyModels::MakeDistrict(Piece piece, int district, Detail detail) {
   district = std::clamp(district, 1, ColonyLayout::kDistrictCount);
   switch (piece) {
     case Piece::Ground:
-      return Ground(district);
+      return Ground(district, detail);
     case Piece::Glass:
-      return Glass(district);
+      return Glass(district, detail);
     case Piece::Arcade:
-      return Arcade(district);
+      return Arcade(district, detail);
     case Piece::Frame:
-      return Frame(district);
+      return Frame(district, detail);
     case Piece::Lights:
-      return Lights(district);
+      return Lights(district, detail);
     case Piece::Guide:
       return Guide(district);
     case Piece::Skin:
-      return Skin(district);
+      return Skin(district, detail);
   }
-  return Ground(district);
+  return Ground(district, detail);
 }
 
-std::shared_ptr<engine::Mesh> ColonyModels::MakeEndSection() {
+std::shared_ptr<engine::Mesh> ColonyModels::MakeEndSection(Detail detail) {
   ColonyMesh m;
   const float z0 = ColonyLayout::DistrictEnd(ColonyLayout::kDistrictCount), z1 = ColonyLayout::kEndCapZ;
   Dice dice(424242u);
   const Color light = Palette::kColonyLight, mid = Palette::kColonyMid, dark = Palette::kColonyDark;
   // A closed deck all round: the docks at the colony's end.
   m.AddCylinderPatch(R, 0, 360, 120, z0, z1, 4, {0, 0, 4, 1}, Palette::kWhite);
-  for (int i = 0; i < 72; ++i) {
+  // Far off the docks are only their deck, the clamps and the cap.
+  for (int i = 0; detail == Detail::Near && i < 72; ++i) {
     const float angle = 5.0f * static_cast<float>(i);
     // Rails along the axis between the bays.
     m.AddBlock(ColonyMesh::OnFloor(angle, R + 2, (z0 + z1) * 0.5f), {14, 10, z1 - z0}, {0, 0, 0.2f, 4}, {0, 0, 0.2f, 4},
@@ -548,11 +603,11 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeEndSection() {
   return m.Build("colony_mae_end");
 }
 
-std::shared_ptr<engine::Mesh> ColonyModels::MakeEndFrame() {
+std::shared_ptr<engine::Mesh> ColonyModels::MakeEndFrame(Detail detail) {
   ColonyMesh m;
   const float z0 = ColonyLayout::DistrictEnd(ColonyLayout::kDistrictCount), z1 = ColonyLayout::kEndCapZ;
-  AddRib(m, z0, 120, 90);
-  AddRib(m, z1 - 45, 180, 90);
+  AddRib(m, z0, 120, 90, detail);
+  AddRib(m, z1 - 45, 180, 90, detail);
   for (int k = 0; k < 6; ++k)
     m.AddCylinderPatch(R + 40, 60.0f * static_cast<float>(k), 60.0f * static_cast<float>(k + 1), 6, z0, z1, 1,
                        {0, 0, 2, 1}, Palette::kColonyMid, true);
@@ -640,11 +695,15 @@ void RegisterMadeWhenRead(const std::string& path, engine::Mesh::Maker make) {
 }  // namespace
 
 void ColonyModels::Register() {
-  for (int d = 1; d <= ColonyLayout::kDistrictCount; ++d)
-    for (Piece p : {Piece::Ground, Piece::Glass, Piece::Arcade, Piece::Frame, Piece::Lights, Piece::Guide, Piece::Skin})
-      RegisterMadeWhenRead(DistrictPath(p, d), [p, d] { return MakeDistrict(p, d); });
-  RegisterMadeWhenRead(kEndSection, MakeEndSection);
-  RegisterMadeWhenRead(kEndFrame, MakeEndFrame);
+  for (Detail detail : {Detail::Near, Detail::Far}) {
+    for (int d = 1; d <= ColonyLayout::kDistrictCount; ++d)
+      for (Piece p :
+           {Piece::Ground, Piece::Glass, Piece::Arcade, Piece::Frame, Piece::Lights, Piece::Guide, Piece::Skin})
+        RegisterMadeWhenRead(DistrictPath(p, d, detail), [p, d, detail] { return MakeDistrict(p, d, detail); });
+    const std::string suffix = detail == Detail::Far ? kFarSuffix : "";
+    RegisterMadeWhenRead(kEndSection + suffix, [detail] { return MakeEndSection(detail); });
+    RegisterMadeWhenRead(kEndFrame + suffix, [detail] { return MakeEndFrame(detail); });
+  }
   RegisterMadeWhenRead(kEndLights, MakeEndLights);
   RegisterMadeWhenRead(kFrontCap, MakeFrontCap);
   RegisterMadeWhenRead(kMirror, MakeMirror);

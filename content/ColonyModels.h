@@ -15,7 +15,13 @@ class ColonyModels {
  public:
   // One mesh per district (1..5) and material; the skin is the hull's outside, seen in the intro.
   enum class Piece { Ground, Glass, Arcade, Frame, Lights, Guide, Skin };
-  static std::string DistrictPath(Piece piece, int district);
+  // The far form is what the small intro colony shows while the whole of it is in view: the same
+  // pieces with fewer segments and without the detail smaller than a pixel at that distance.
+  enum class Detail { Near, Far };
+  static std::string DistrictPath(Piece piece, int district, Detail detail = Detail::Near);
+  // The far form of a piece without districts (the end section and its frame) is registered here.
+  static std::string FarPath(const std::string& path);
+  static constexpr const char* kFarSuffix = "_far";
   // The end section: its deck and machinery, its frame and lights; the front cap; the mirrors
   // outside the small intro colony.
   static constexpr const char* kEndSection = "True/Colony3/Models/colony_mae_end";
@@ -30,9 +36,9 @@ class ColonyModels {
 
   static void Register();
 
-  static std::shared_ptr<engine::Mesh> MakeDistrict(Piece piece, int district);
-  static std::shared_ptr<engine::Mesh> MakeEndSection();
-  static std::shared_ptr<engine::Mesh> MakeEndFrame();
+  static std::shared_ptr<engine::Mesh> MakeDistrict(Piece piece, int district, Detail detail = Detail::Near);
+  static std::shared_ptr<engine::Mesh> MakeEndSection(Detail detail = Detail::Near);
+  static std::shared_ptr<engine::Mesh> MakeEndFrame(Detail detail = Detail::Near);
   static std::shared_ptr<engine::Mesh> MakeEndLights();
   static std::shared_ptr<engine::Mesh> MakeFrontCap();
   static std::shared_ptr<engine::Mesh> MakeMirror();
