@@ -24,7 +24,7 @@ void ColonyFarForm::LateUpdate() {
   }
   for (int i = 0; i < kPiecesAFrame && !showsNear(); ++i) {
     auto& [filter, path] = pieces_[next_++];
-    filter->setSharedMesh(engine::Resources::Load<engine::Mesh>(path));
+    if (engine::MeshFilter* live = filter.Get()) live->setSharedMesh(engine::Resources::Load<engine::Mesh>(path));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class MeshFilter;
@@ -32,7 +33,7 @@ class ColonyFarForm : public engine::Behaviour {
   void LateUpdate() override;
 
  private:
-  std::vector<std::pair<engine::MeshFilter*, std::string>> pieces_;
+  std::vector<std::pair<engine::Ref<engine::MeshFilter>, std::string>> pieces_;
   size_t next_ = 0;  // the next piece to take its near form
   bool switching_ = false;
 };
