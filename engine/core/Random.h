@@ -12,7 +12,7 @@ class Random {
   static int Range(int minInclusive, int maxExclusive);
   static float Range(float minInclusive, float maxInclusive);
   static float value();  // 0..1 inclusive
-  // True after --seed or a test fixed the seed: the game's own clock seeding is then skipped.
+  // True after --seed or a test fixed it: the game's own clock seeding is then skipped.
   static bool IsSeedFixed();
   static void SetSeedFixed(bool fixed);
   // Seeds from the clock unless a fixed seed was given (so runs with a seed stay reproducible).

@@ -34,7 +34,7 @@ const std::vector<Scenario>& Scenarios();
 
 // Test lists show the scenario's name, not its bytes.
 void PrintTo(const Scenario& s, std::ostream* os);
-// Sets up an in-process run of the scenario as the app's headless run does: the seed, the input
+// Sets up an in-process run of the scenario as the app's headless run does: its seed, the input
 // script, the preset save in the current data folder and the scene the start scene goes on to.
 // False when an input file cannot be read.
 bool PrepareInProcess(const Scenario& s, engine::ScriptedInput& script);
