@@ -18,6 +18,12 @@ constexpr const char* kResultAtlas =
 constexpr const char* kEquipmentAtlas =
 #include "content/atlas/equipment.atlas"
     ;
+constexpr const char* kConfigAtlas =
+#include "content/atlas/config.atlas"
+    ;
+constexpr const char* kStatusAtlas =
+#include "content/atlas/status.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
@@ -28,6 +34,8 @@ void RegisterAtlases() {
                          [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
   AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
                          [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
+  AtlasBuilder::Register(kConfigAtlasPath, [] { return AtlasData::Parse(kConfigAtlas, "content/atlas/config.atlas"); });
+  AtlasBuilder::Register(kStatusAtlasPath, [] { return AtlasData::Parse(kStatusAtlas, "content/atlas/status.atlas"); });
 }
 
 }  // namespace content

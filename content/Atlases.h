@@ -17,5 +17,8 @@ inline constexpr const char* kEquipmentAtlasPath = "material/equipment_atlas";
 inline constexpr const char* kEquipmentEnglishMaterialPath = "material/equipment_mat_en";
 inline constexpr const char* kResultAtlasPath = "material/result_atlas";
 inline constexpr const char* kResultEnglishMaterialPath = "material/result_mat_en";
+// The settings and records screens, whose words are the same for every player.
+inline constexpr const char* kConfigAtlasPath = "material/config_atlas";
+inline constexpr const char* kStatusAtlasPath = "material/status_atlas";
 
 }  // namespace content

@@ -1,12 +1,18 @@
 #include "content/Scenes.h"
 
+#include "content/Atlases.h"
 #include "content/Content.h"
+#include "content/MenuScreenScene.h"
 #include "content/Skins.h"
 #include "content/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/scenes/Config.h"
 #include "game/scenes/Logo.h"
+#include "game/scenes/Status.h"
+#include "game/screens/pame_config.h"
+#include "game/screens/pame_status.h"
 
 namespace content {
 namespace {
@@ -33,6 +39,10 @@ void RegisterDriverScene(const char* scene, const char* objectName) {
 void RegisterScenes() {
   RegisterDriverScene<game::Logo>(kStartScene, "Logo");
   TitleScene::Register();
+  MenuScreenScene::Register<game::Config>("config", "Config", kConfigAtlasPath,
+                                          game::pame_config::SCROLL_WINDOW_RECT_HEIGHT);
+  MenuScreenScene::Register<game::Status>("status", "Status", kStatusAtlasPath,
+                                          game::pame_status::SCROLL_WINDOW_RECT_HEIGHT);
   engine::SceneManager::SetStartScene(kStartScene);
 }
 

@@ -21,13 +21,17 @@
 #include "game/player/SubWeaponStandIn.h"
 #include "game/player/WaveLaser.h"
 #include "game/scenes/BaseScene.h"
+#include "game/scenes/Config.h"
 #include "game/scenes/Logo.h"
+#include "game/scenes/Status.h"
 #include "game/screens/AdUtilityScript.h"
 #include "game/screens/Pame_Lib.h"
+#include "game/screens/pame_config.h"
 #include "game/screens/pame_equipment.h"
 #include "game/screens/pame_events.h"
 #include "game/screens/pame_interface.h"
 #include "game/screens/pame_result.h"
+#include "game/screens/pame_status.h"
 #include "game/screens/pame_title.h"
 
 namespace game {
@@ -52,6 +56,10 @@ void ResetStatics() {
   pame_interface::Reset();
   pame_result::Reset();
   pame_title::Reset();
+  pame_config::Reset();
+  pame_status::Reset();
+  Config::Reset();
+  Status::Reset();
   pame_events::Reset();
   Pame_Lib::Reset();
   AdUtilityScript::Reset();
