@@ -36,7 +36,7 @@ struct Place {
 
 // The section labels "plate_spr_0".."plate_spr_5".
 constexpr Place kLabels[] = {
-    {"plate_diffculty", {-220, 280}}, {"plate_vcontrol", {-220, 60}},  {"plate_sound", {-220, -40}},
+    {"plate_diffculty", {-220, 280}},   {"plate_vcontrol", {-220, 60}},  {"plate_sound", {-220, -40}},
     {"plate_fc_setting", {-220, -140}}, {"plate_display", {-160, -200}}, {"plate_position", {-160, -300}},
 };
 static_assert(std::size(kLabels) == pame_config::LABEL_MAX);
@@ -56,8 +56,8 @@ struct SwitchPlace {
   const char* unlit;
 };
 constexpr SwitchPlace kSwitches[] = {
-    {{20, 60}, "button_on_on", "button_on_off"},      {{20, 28}, "button_off_on", "button_off_off"},
-    {{20, -200}, "button_on_on", "button_on_off"},    {{20, -232}, "button_off_on", "button_off_off"},
+    {{20, 60}, "button_on_on", "button_on_off"},         {{20, 28}, "button_off_on", "button_off_off"},
+    {{20, -200}, "button_on_on", "button_on_off"},       {{20, -232}, "button_off_on", "button_off_off"},
     {{20, -300}, "button_right_on", "button_right_off"}, {{20, -332}, "button_left_on", "button_left_off"},
 };
 static_assert(std::size(kSwitches) == SWITCH::MAX);
@@ -116,8 +116,8 @@ engine::GameObject* pame_config::create_scroll_sprite(const std::string& name, c
   return obj;
 }
 
-engine::GameObject* pame_config::pame_sprite(const std::string& name, const std::string& spr_name,
-                                             engine::Vector2 pos, int type) {
+engine::GameObject* pame_config::pame_sprite(const std::string& name, const std::string& spr_name, engine::Vector2 pos,
+                                             int type) {
   engine::GameObject* obj = engine::GameObject::Create(name);
   if (engine::UISprite* sprite = pame.create_sprite(obj, name, spr_name, {pos.x, pos.y, 0}, 0, type))
     sprite->setAtlas(m_atlas);
@@ -144,7 +144,8 @@ void pame_config::init() {
 
   scroll_panel = engine::GameObject::Find(SCROLL_PANEL_NAME);
   if (!scroll_panel)
-    engine::Debug::LogError(std::string("pame_config: no \"") + SCROLL_PANEL_NAME + "\" in this scene; the list is not shown");
+    engine::Debug::LogError(std::string("pame_config: no \"") + SCROLL_PANEL_NAME +
+                            "\" in this scene; the list is not shown");
   create_layout();
   create_list();
   drag_flg = button_select_flg = false;
@@ -175,8 +176,8 @@ void pame_config::create_layout() {
 
 void pame_config::create_list() {
   for (int i = 0; i < LABEL_MAX; ++i)
-    plate_spr[static_cast<size_t>(i)] = create_scroll_sprite("plate_spr_" + std::to_string(i), kLabels[i].picture,
-                                                             kLabels[i].at);
+    plate_spr[static_cast<size_t>(i)] =
+        create_scroll_sprite("plate_spr_" + std::to_string(i), kLabels[i].picture, kLabels[i].at);
   for (int level = 0; level < DIFFICULTY_MAX; ++level) {
     engine::GameObject* button =
         create_scroll_sprite(difficulty_button_name(level), std::string("button_") + kDifficultyWords[level] + "_off",
@@ -199,8 +200,8 @@ void pame_config::create_list() {
     Pame_Lib::AddWidgetCollider(sound_tap[i].Get());
   }
   for (size_t i = 0; i < sound_level_gauge.size(); ++i)
-    sound_level_gauge[i] = create_scroll_sprite("sound_level_gauge[" + std::to_string(i) + "]", "icon_sound_mark",
-                                                kSoundBase.at);
+    sound_level_gauge[i] =
+        create_scroll_sprite("sound_level_gauge[" + std::to_string(i) + "]", "icon_sound_mark", kSoundBase.at);
 }
 
 void pame_config::load_config() {
@@ -256,7 +257,8 @@ void pame_config::redraw_switches() {
   const std::array<SpriteRef, 2>* pairs[] = {&v_control_setting, &display_setting, &position_setting};
   for (int which = 0; which < SWITCH::MAX; ++which) {
     const bool lit = SettingOf(which) == TurnsOn(which);
-    SetPicture((*pairs[which / 2])[static_cast<size_t>(which % 2)], lit ? kSwitches[which].lit : kSwitches[which].unlit);
+    SetPicture((*pairs[which / 2])[static_cast<size_t>(which % 2)],
+               lit ? kSwitches[which].lit : kSwitches[which].unlit);
   }
 }
 

@@ -89,8 +89,8 @@ engine::GameObject* pame_status::create_scroll_sprite(const std::string& name, c
   return obj;
 }
 
-engine::GameObject* pame_status::pame_sprite(const std::string& name, const std::string& spr_name,
-                                             engine::Vector2 pos, int type) {
+engine::GameObject* pame_status::pame_sprite(const std::string& name, const std::string& spr_name, engine::Vector2 pos,
+                                             int type) {
   engine::GameObject* obj = engine::GameObject::Create(name);
   if (engine::UISprite* sprite = pame.create_sprite(obj, name, spr_name, {pos.x, pos.y, 0}, 0, type))
     sprite->setAtlas(m_atlas);
@@ -162,7 +162,8 @@ void pame_status::create_page() {
   // A row of digits from the value column on, one place each kDigitPitch.
   const auto digits = [](std::span<SpriteRef> sprites, const std::string& name, float y) {
     for (size_t i = 0; i < sprites.size(); ++i)
-      sprites[i] = create_scroll_sprite(name + std::to_string(i), "num_0", {kValueX + kDigitPitch * static_cast<float>(i), y});
+      sprites[i] =
+          create_scroll_sprite(name + std::to_string(i), "num_0", {kValueX + kDigitPitch * static_cast<float>(i), y});
   };
   plate_spr[2] = create_scroll_sprite("plate_spr2", kLevelRow.plate, kLevelRow.at);
   level_spr = create_scroll_sprite("level_spr", "level_0", {kValueX, kLevelRow.at.y});
@@ -177,7 +178,8 @@ void pame_status::create_page() {
 
   plate_spr[5] = create_scroll_sprite("plate_spr5", kEventRow.plate, kEventRow.at);
   digits(std::span(event_ratio_spr).first(3), "event_ratio_spr", kEventRow.at.y);
-  event_ratio_spr[3] = create_scroll_sprite("event_ratio_spr3", "num_percent", {kValueX + kDigitPitch * 3, kEventRow.at.y});
+  event_ratio_spr[3] =
+      create_scroll_sprite("event_ratio_spr3", "num_percent", {kValueX + kDigitPitch * 3, kEventRow.at.y});
 
   plate_spr[6] = create_scroll_sprite("plate_spr6", kHoursRow.plate, kHoursRow.at);
   digits(hours_spr, "hours_spr", kHoursRow.at.y);
@@ -188,7 +190,8 @@ void pame_status::create_page() {
       // The marks are not digit-sized: the top-left corner stays where the digit's was.
       const engine::Vector2 size = ScreenSprites::PictureSize(m_atlas.get(), i == 4 ? kHourMark : kMinuteMark);
       mark->transform().setLocalScale({size.x, size.y, 0});
-      mark->transform().setLocalPosition({kValueX + kDigitPitch * static_cast<float>(i) + size.x / 2, kHoursRow.at.y - size.y / 2, 0});
+      mark->transform().setLocalPosition(
+          {kValueX + kDigitPitch * static_cast<float>(i) + size.x / 2, kHoursRow.at.y - size.y / 2, 0});
     }
 
   plate_spr[7] = create_scroll_sprite("plate_spr7", kTimesRow.plate, kTimesRow.at);
@@ -209,7 +212,8 @@ void pame_status::create_weapon_rows() {
     const int id = pame_equipment::WEAPON_LIST[k];
     weapons_spr[k] = {};
     if (row != 0 && ((open >> id) & 1) == 0) {
-      weapons_spr[k][0] = create_scroll_sprite("weapons_spr" + std::to_string(row), "weapon_name_locked", {kWeaponNameX, y});
+      weapons_spr[k][0] =
+          create_scroll_sprite("weapons_spr" + std::to_string(row), "weapon_name_locked", {kWeaponNameX, y});
       continue;
     }
     const int level = Field(data->Get(Key::SUB_LEVEL_0 + id), pame_equipment::WEAPON_LEVEL_MAX - 1);

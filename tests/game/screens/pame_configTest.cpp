@@ -37,7 +37,8 @@ class ConfigFixture : public testsupport::GameFixture {
   }
   // Taps through the camera that draws the sprite; afterwards the current frame is the release.
   bool Tap(const std::string& name, const std::string& camera = Screen::SCROLL_CAMERA_NAME) {
-    return testsupport::TapOn(name, [this](int frames) { Step(frames); }, 0, camera);
+    return testsupport::TapOn(
+        name, [this](int frames) { Step(frames); }, 0, camera);
   }
   static Vector2 PointOf(const std::string& name) {
     return *testsupport::ScreenPointOf(name, Screen::SCROLL_CAMERA_NAME);
@@ -51,9 +52,7 @@ class ConfigFixture : public testsupport::GameFixture {
     for (const Screen::SpriteRef& mark : Screen::sound_level_gauge) shown += mark && mark->activeSelf() ? 1 : 0;
     return shown;
   }
-  int DecideSounds() const {
-    return audio->PlayCount(game::MySound::sSounds[game::MySound::SE_DECIDE]);
-  }
+  int DecideSounds() const { return audio->PlayCount(game::MySound::sSounds[game::MySound::SE_DECIDE]); }
   // A finger put down at the point, moved by the given steps (pixels up the screen each frame,
   // shifted sideways from the first step on), and lifted where it ended; one frame per step.
   void Gesture(Vector2 from, std::initializer_list<float> moves, Vector2 liftShift = {0, 0}) {

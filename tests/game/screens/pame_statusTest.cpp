@@ -74,9 +74,11 @@ TEST_F(StatusFixture, TheUserNumberFromTheServiceShowsInSixPlacesDigitsOnly) {
     int parsed;
     const char* shown;
   } cases[] = {
-      {std::nullopt, 0, "000000"}, {"", 0, "000000"},        {"42", 42, "000042"},
-      {"abc", 0, "000000"},        {"12a3", 0, "000000"},    {"-42", 0, "000000"},
-      {"1234567", 999999, "999999"}, {"99999999999999999999", 999999, "999999"}, {"007", 7, "000007"},
+      {std::nullopt, 0, "000000"},   {"", 0, "000000"},
+      {"42", 42, "000042"},          {"abc", 0, "000000"},
+      {"12a3", 0, "000000"},         {"-42", 0, "000000"},
+      {"1234567", 999999, "999999"}, {"99999999999999999999", 999999, "999999"},
+      {"007", 7, "000007"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.value_or("<unset>"));
@@ -242,8 +244,7 @@ TEST_F(StatusFixture, ValuesBeyondTheirFieldsAreClampedOnEveryPage) {
     for (const auto& row : Screen::weapons_spr)
       for (const SpriteRef& part : row)
         if (part) every.push_back(part);
-    for (const SpriteRef& obj : every)
-      EXPECT_NE(Screen::m_atlas->GetSprite(Picture(obj)), nullptr) << Picture(obj);
+    for (const SpriteRef& obj : every) EXPECT_NE(Screen::m_atlas->GetSprite(Picture(obj)), nullptr) << Picture(obj);
     Turn(1);
   }
   EXPECT_EQ(Picture(Screen::weapons_spr[1][1]), "weapon_level_5");
