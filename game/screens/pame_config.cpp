@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "game/core/ConfigParam.h"
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
@@ -68,6 +69,17 @@ constexpr Place kSoundTaps[] = {{"plate_sound_base_down", {-76, -40}}, {"plate_s
 constexpr float kMarkFirstX = -72;
 constexpr float kMarkPitch = 16;
 constexpr float kMarkY = 10;
+
+// Whether the pointer is over the list's window: a control scrolled out of it is hidden by the
+// clip, not gone, and a touch there (on the scroll hint below the list, say) must miss it.
+bool OverListWindow(float touch_y) {
+  const engine::GameObject* rootObject = engine::GameObject::Find("UI Root (2D)");
+  const auto* root = rootObject ? rootObject->GetComponent<engine::UIRoot>() : nullptr;
+  const int screenH = engine::Screen::height();
+  const float unitsPerPixel =
+      root && screenH > 0 ? static_cast<float>(root->activeHeight()) / static_cast<float>(screenH) : 1.0f;
+  return std::abs(touch_y * unitsPerPixel) <= pame_config::SCROLL_WINDOW_RECT_HEIGHT / 2;
+}
 
 bool Pressed() { return engine::Input::GetMouseButtonDown(0); }
 bool Held() { return engine::Input::GetMouseButton(0); }
@@ -265,7 +277,7 @@ void pame_config::redraw_switches() {
 void pame_config::check_difficulty(bool reset) {
   press_name.clear();
   bool changed = false;
-  if (!reset && Pressed() && Pame_Lib::HitRayAndObject(SCROLL_CAMERA_NAME)) {
+  if (!reset && Pressed() && OverListWindow(touch_pos.y) && Pame_Lib::HitRayAndObject(SCROLL_CAMERA_NAME)) {
     press_name = Pame_Lib::m_result_string;
     for (int level = 0; level < DIFFICULTY_MAX; ++level) {
       if (press_name != difficulty_button_name(level)) continue;
@@ -331,9 +343,13 @@ void pame_config::drag_scroll(bool place_only) {
 
 void pame_config::check_back_button() {
   if (!Pressed()) return;
-  Pame_Lib::HitRayAndObject(CAMERA_NAME);
   // The list's switches are drawn by "ScrollCamera" but sit where "Camera" sees them too: this
-  // test also tells the release which switch the finger went down on.
+  // test also tells the release which switch the finger went down on. Outside the list's window
+  // the list is out of the test, so a control scrolled under the back button cannot take its touch.
+  const bool overList = OverListWindow(touch_pos.y);
+  if (!overList) Pame_Lib::sprite_BoxCollider_Active(SCROLL_PANEL_NAME, false);
+  Pame_Lib::HitRayAndObject(CAMERA_NAME);
+  if (!overList) Pame_Lib::sprite_BoxCollider_Active(SCROLL_PANEL_NAME, true);
   touch_down_name = Pame_Lib::m_result_string;
   if (touch_down_name != BACK_BUTTON_NAME || config_return_check_flg) return;
   PlayerData* data = PlayerData::GetInstance();

@@ -13,7 +13,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
 #include "game/core/PlayerData.h"
+#include "game/player/PlayerController.h"
 #include "game/scenes/Config.h"
+#include "game/screens/pame_interface.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/UiTap.h"
 
@@ -52,6 +54,9 @@ class ConfigFixture : public testsupport::GameFixture {
     for (const Screen::SpriteRef& mark : Screen::sound_level_gauge) shown += mark && mark->activeSelf() ? 1 : 0;
     return shown;
   }
+  // The list dragged up by 200 pixels, 20 a frame, from its section header: the side switches
+  // come into the window.
+  void ScrollToEnd() { Gesture(PointOf("plate_spr_3"), {20, 20, 20, 20, 20, 20, 20, 20, 20, 20}); }
   int DecideSounds() const { return audio->PlayCount(game::MySound::sSounds[game::MySound::SE_DECIDE]); }
   // A finger put down at the point, moved by the given steps (pixels up the screen each frame,
   // shifted sideways from the first step on), and lifted where it ended; one frame per step.
@@ -149,13 +154,14 @@ TEST_F(ConfigFixture, ASwitchActsWhereTheFingerWentDownUnlessAFastMoveMadeItADra
       {"a slow drag off the button", SWITCH::PAD_ON, {15, 15, 15, 15}, true},
       {"one move of 21 pixels", SWITCH::PAD_ON, {21}, false},
       {"slow, then fast", SWITCH::DISPLAY_OFF, {5, 30, 5}, false},
-      {"the left side, slowly", SWITCH::LEFT, {-10, -10, 20}, true},
+      {"the left side (scrolled into view), slowly", SWITCH::LEFT, {-10, -10, 20}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Data().Set(Key::CONFIG_PARAM, 64 | 128 | 5);
     game::GameManager::SetControllerType(0);
     Enter();
+    if (c.which == SWITCH::LEFT) ScrollToEnd();
     Gesture(PointOf(Screen::switch_name(c.which)), c.moves, {-300, 0});
     switch (c.which) {
       case SWITCH::PAD_ON:
@@ -192,6 +198,7 @@ TEST_F(ConfigFixture, TheBackButtonSavesAtOnceAndTheTitleComesAfterTenFramesAndT
   Data().Set(Key::CONFIG_LEVEL, 1);
   Enter();
   ASSERT_TRUE(Tap(Screen::difficulty_button_name(4)));
+  ScrollToEnd();
   ASSERT_TRUE(Tap(Screen::switch_name(SWITCH::RIGHT)));
   ASSERT_TRUE(Tap(Screen::switch_name(SWITCH::PAD_ON)));
   ASSERT_TRUE(Tap(Screen::sound_tap_name(1)));
@@ -224,6 +231,46 @@ TEST_F(ConfigFixture, ADamagedSaveOpensClampedAndIsWrittenBackClamped) {
   ASSERT_TRUE(Tap(Screen::BACK_BUTTON_NAME, Screen::CAMERA_NAME));
   EXPECT_EQ(Data().Get(Key::CONFIG_PARAM), 64 | 10);
   EXPECT_EQ(Data().Get(Key::CONFIG_LEVEL), 4);
+}
+
+TEST_F(ConfigFixture, AControlScrolledOutOfTheListWindowCannotBeTouched) {
+  Data().Set(Key::CONFIG_PARAM, 64 | 5);
+  Data().Set(Key::CONFIG_LEVEL, 2);
+  Enter();
+  // The down hint at the screen's right edge lies over the RIGHT switch, below the window.
+  ASSERT_TRUE(Tap("cursor_spr_1", Screen::CAMERA_NAME));
+  EXPECT_FALSE(Screen::flg_button_position);
+  // Scrolled up, VERY EASY lies under the back button, above the window: the back button wins.
+  ScrollToEnd();
+  ASSERT_TRUE(Tap(Screen::BACK_BUTTON_NAME, Screen::CAMERA_NAME));
+  EXPECT_TRUE(Screen::config_return_check_flg);
+  EXPECT_EQ(Screen::difficulty, 2);
+  // Dragged into the window, it switches.
+  ASSERT_FLOAT_EQ(Screen::scroll_offset_y, 176);
+  ASSERT_TRUE(Tap(Screen::switch_name(SWITCH::RIGHT)));
+  EXPECT_TRUE(Screen::flg_button_position);
+}
+
+// The virtual pad and the HUD buttons chosen here are the next stage's controls.
+TEST_F(ConfigFixture, TheNextStagePlaysWithThePadAndButtonsChosenHere) {
+  Data().Set(Key::CONFIG_PARAM, 64 | 5);
+  Enter();
+  ASSERT_TRUE(Tap(Screen::switch_name(SWITCH::PAD_ON)));
+  ASSERT_TRUE(Tap(Screen::switch_name(SWITCH::DISPLAY_OFF)));
+  ScrollToEnd();
+  ASSERT_TRUE(Tap(Screen::switch_name(SWITCH::RIGHT)));
+  ASSERT_TRUE(Tap(Screen::BACK_BUTTON_NAME, Screen::CAMERA_NAME));
+  for (int i = 0; i < 60 && engine::SceneManager::GetActiveSceneName() == "config"; ++i) Step();
+  ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), "title");
+  Step(5);
+
+  LoadScene("play");
+  Step(3);
+  GameObject* player = GameObject::Find("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->GetComponent<game::PlayerController>()->GetControllerType(), 1) << "the virtual pad";
+  EXPECT_FALSE(game::pame_interface::button_disp_flg);
+  EXPECT_TRUE(game::pame_interface::button_pos_change_flg);
 }
 
 }  // namespace
