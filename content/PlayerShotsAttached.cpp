@@ -44,8 +44,8 @@ using engine::MeshBuilder;
 using engine::Vector3;
 
 // Powers, against the main shot's 1 a bullet five times a second. The blaster's is per particle
-// touching, about 180 touches a second on an enemy in the beam.
-constexpr float kBlasterParticlePower = 0.05f;
+// touching, about 250 touches a second on an enemy in the beam.
+constexpr float kBlasterParticlePower = 0.04f;
 constexpr float kThunderPower = 0.8f;
 constexpr float kHammerPower = 3.0f;
 constexpr float kSubValcanPower = 0.5f;
@@ -118,14 +118,14 @@ void BuildLaserBlaster(GameObject& root) {
   MakeAttack(root);
   auto* beam = root.AddComponent<engine::ParticleEmitter>();
   beam->setSharedMaterial(PlayerShotsLook::GlowMaterial());
-  beam->emissionRate = 90;
-  beam->maxParticles = 80;
+  beam->emissionRate = 120;
+  beam->maxParticles = 100;
   beam->minLifetime = beam->maxLifetime = 0.45f;
-  beam->minSize = 0.7f;
-  beam->maxSize = 0.9f;
+  beam->minSize = 1.3f;
+  beam->maxSize = 1.6f;
   beam->worldVelocity = Vector3(0, 0, 40);
   beam->startSizeScale = 1.0f;
-  beam->endSizeScale = 0.6f;
+  beam->endSizeScale = 0.5f;
   beam->startColor = Palette::kWhite;
   beam->endColor = Palette::WithAlpha(Palette::kShotCyan, 0.2f);
   beam->collides = true;
@@ -221,13 +221,14 @@ void BuildHammerHolder(GameObject& root) {
 void BuildSubValcan(GameObject& root) {
   MakeAttack(root);
   root.AddComponent<game::SubValcan01>()->valcanPrefab = LoadPrefab(PlayerShotsAttached::kSubValcanBullet);
-  GameObject* model = AddChild(root, "Model", {0, 1.4f, -0.4f});
+  // Behind the ship's tail and above it, where the ship does not hide it.
+  GameObject* model = AddChild(root, "Model", {0, 2.0f, -1.5f});
   static std::shared_ptr<engine::Mesh> ring;
   if (!ring) {
     std::vector<MeshBuilder::Part> parts;
     for (int i = 0; i < 4; ++i)
-      parts.push_back(Flat(0.22f, 0.6f, Palette::kShotYellow, 0.0f, 45.0f + 90.0f * static_cast<float>(i), 0.0f));
-    parts.push_back(Flat(0.5f, 0.5f, Palette::kWhite, 0.01f));
+      parts.push_back(Flat(0.3f, 0.9f, Palette::kShotYellow, 0.0f, 45.0f + 90.0f * static_cast<float>(i), 0.0f));
+    parts.push_back(Flat(0.7f, 0.7f, Palette::kWhite, 0.01f));
     ring = MeshBuilder::Combine(parts, "PlayerSubValcanTurret");
   }
   model->AddComponent<engine::MeshFilter>(ring);
@@ -237,7 +238,7 @@ void BuildSubValcan(GameObject& root) {
 void BuildSubValcanBullet(GameObject& root) {
   MakeAttack(root);
   static std::shared_ptr<engine::Mesh> streak;
-  if (!streak) streak = PlayerShotsLook::Streak(0.25f, 1.0f, Palette::kShotYellow);
+  if (!streak) streak = PlayerShotsLook::Streak(0.35f, 1.3f, Palette::kShotYellow);
   root.AddComponent<engine::MeshFilter>(streak);
   root.AddComponent<engine::MeshRenderer>(PlayerShotsLook::GlowMaterial());
   AddTrigger(root, 0.3f);

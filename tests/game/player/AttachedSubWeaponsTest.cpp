@@ -331,7 +331,7 @@ TEST_F(AttachedSubWeaponsTest, BlasterPowerAndReachFollowTheLevel) {
     engine::Ref<GameObject> blaster = PlayerGun::subAttackObject;
     ASSERT_TRUE(blaster);
     const auto* shot = blaster->GetComponent<game::LaserBlaster>();
-    EXPECT_FLOAT_EQ(shot->attackPoint, 0.05f * c.power);
+    EXPECT_FLOAT_EQ(shot->attackPoint, 0.04f * c.power);
     EXPECT_FLOAT_EQ(blaster->GetComponent<engine::ParticleEmitter>()->worldVelocity.z, 40.0f + c.speedUp);
     engine::DestroyImmediate(&gun->gameObject());
     engine::DestroyImmediate(blaster.Get());
@@ -377,7 +377,7 @@ TEST_F(AttachedSubWeaponsTest, BlasterHurtsWhatItsParticlesTouch) {
   Fire(SUB::LASER_BLASTER, 1);
   Step(60);
   EXPECT_GT(Damage(enemy).amounts.size(), 30u);
-  EXPECT_FLOAT_EQ(Damage(enemy).amounts.front(), 0.15f);
+  EXPECT_FLOAT_EQ(Damage(enemy).amounts.front(), 0.12f);
   EXPECT_TRUE(Damage(item).amounts.empty()) << "out of the beam";
 }
 
