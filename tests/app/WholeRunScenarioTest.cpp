@@ -159,8 +159,9 @@ TEST_F(WholeRunScenario, WholeRunFromTheTitleSavesTheRecordsTheLevelAndTheShownN
 
   PlayerData& save = Save();
   // No lives left: no shield bonus; a run from the title counts one play; the play phase ran from
-  // the intro's end (frame 652) to the loss (frame 5784): 85.5 s.
-  EXPECT_EQ(RecordsOf(save, level), (Records{.hiScore = score, .stage = 1, .loop = 1, .plays = 1, .minutes = 1}));
+  // the intro's end (frame 652) to the loss (frame 3500, the thunder laser's kills bringing the
+  // formations on sooner): 47.5 s.
+  EXPECT_EQ(RecordsOf(save, level), (Records{.hiScore = score, .stage = 1, .loop = 1, .plays = 1, .minutes = 0}));
   EXPECT_EQ(save.Get(Key::STATUS_0_HOURS), 40) << "the other difficulty's minutes stay";
   EXPECT_GT(save.Get(Key::STATUS_0_ENEMIES + level), 0);
   // 300 EXP, less 100 for the thunder laser's level 2, plus what the stage earned, which is also

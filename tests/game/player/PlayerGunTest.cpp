@@ -31,6 +31,13 @@ using testsupport::NewObjects;
 float AngleOf(engine::Vector3 v) { return std::atan2(v.z, v.x) * 180.0f / engine::kPi; }
 engine::Vector3 VelocityOf(engine::GameObject* g) { return g->GetComponent<engine::Rigidbody>()->velocity; }
 
+// Ended: gone, or, for the laser blaster, off the ship and letting its beam fly out.
+bool Ended(const engine::Ref<engine::GameObject>& held) {
+  if (!held) return true;
+  const auto* shot = held->GetComponent<game::AttackBase>();
+  return shot && shot->deleteFlag && held->transform().parent() == nullptr;
+}
+
 // A sub-weapon shot that stays where it was made, so the test can look at it.
 class ProbeShot : public game::AttackBase {};
 
@@ -254,7 +261,7 @@ TEST_F(PlayerGunTest, SubWeaponTableDrivesEachTypeFromTheLeadGun) {
       EXPECT_EQ(held->transform().parent(), &gun->transform()) << "rides on the ship";
       gun->SetAttackFlag(false);
       Step(1);
-      EXPECT_FALSE(held) << "ended when the fire request stops";
+      EXPECT_TRUE(Ended(held)) << "ended when the fire request stops";
       EXPECT_FALSE(PlayerGun::subAttackObject);
     }
     engine::DestroyImmediate(&gun->gameObject());
@@ -360,9 +367,10 @@ TEST_F(PlayerGunTest, OnlyTheGunThatMadeTheHeldSubWeaponEndsIt) {
   revived->InitWeapon(false);  // a revived option ship joins the formation
   Step(1);
   EXPECT_TRUE(laser) << "the lead keeps its laser";
+  EXPECT_FALSE(Ended(laser));
   lead->InitWeapon(false);
   Step(1);
-  EXPECT_FALSE(laser);
+  EXPECT_TRUE(Ended(laser));
 }
 
 TEST_F(PlayerGunTest, RobotMainShotCyclesItsThreePatterns) {
