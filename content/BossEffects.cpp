@@ -21,6 +21,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/core/EffectBossRushExplosion.h"
+#include "game/core/EffectScaleLinear.h"
+#include "game/core/EffectStartEnd.h"
+#include "game/core/EffectTimeLimit.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/enemies/bosses/BossAppearSequence.h"
 #include "game/enemies/bosses/EffectBossDeath.h"
@@ -68,6 +72,11 @@ ParticleEmitter* AddBlast(GameObject& object, const Blast& blast) {
   return sparks;
 }
 
+// Game time, so an explosion caught by the pause waits with it.
+void RemoveAfter(GameObject& object, float seconds) {
+  object.AddComponent<game::EffectTimeLimit>()->timeLimit = seconds;
+}
+
 float LastSpark(const Blast& blast) { return blast.bursts.empty() ? 0.0f : blast.bursts.back().time + blast.life; }
 
 // Layers on one object: a white flash, the fireball and the slower embers after it. The object
@@ -78,7 +87,7 @@ void BuildExplosion(GameObject& root, const std::vector<Blast>& layers) {
     AddBlast(root, blast);
     end = std::max(end, LastSpark(blast));
   }
-  engine::Destroy(&root, end + 0.1f);
+  RemoveAfter(root, end + 0.1f);
 }
 
 void BuildPartExplosion(GameObject& root) {
@@ -137,6 +146,40 @@ void BuildBossExplosion(GameObject& root) {
                             .start = Palette::kEnemyAmber,
                             .end = Palette::WithAlpha(Palette::kEnemyRust, 0)},
                        });
+}
+
+// A boss of the rush going up: a white flash that shrinks away and four blasts over its body,
+// one with each of the explosion's four sounds; each blast and the flash remove themselves, and
+// the explosion goes after them.
+void BuildRushExplosion(GameObject& root) {
+  root.AddComponent<game::EffectBossRushExplosion>();
+  GameObject* flash = GameObject::Create("Flash");
+  flash->transform().SetParent(&root.transform(), false);
+  static std::shared_ptr<engine::Mesh> disc;
+  if (!disc) disc = PlayerShotsLook::GlowDisc(6.0f, Palette::kFireFlash);
+  flash->AddComponent<engine::MeshFilter>(disc);
+  flash->AddComponent<engine::MeshRenderer>(PlayerShotsLook::GlowMaterial());
+  auto* shrink = flash->AddComponent<game::EffectScaleLinear>();
+  shrink->scaleTime = 0.5f;
+  shrink->SetDeath();
+
+  const Vector3 spots[] = {{0, 0, 0}, {-3.5f, 0, 2.0f}, {3.0f, 0, -1.5f}, {0.5f, 0, 3.0f}};
+  for (int i = 0; i < game::EffectBossRushExplosion::SOUND_COUNT; ++i) {
+    GameObject* blast = GameObject::Create("Blast");
+    blast->transform().SetParent(&root.transform(), false);
+    blast->transform().setLocalPosition(spots[i]);
+    const Blast look{.bursts = {{0.0f, 12}},
+                     .size = 2.4f,
+                     .speed = 6.0f,
+                     .life = 0.8f,
+                     .radius = 1.5f,
+                     .start = Palette::WithAlpha(Palette::kEnemyAmber, 0.85f)};
+    AddBlast(*blast, look);
+    auto* window = blast->AddComponent<game::EffectStartEnd>();
+    window->start = game::EffectBossRushExplosion::SOUND_INTERVAL * static_cast<float>(i);
+    window->end = window->start + 0.1f;
+    RemoveAfter(*blast, window->start + LastSpark(look) + 0.1f);
+  }
 }
 
 // The stage end after a defeat: the wreck keeps bursting where it died while the explosion sounds
@@ -217,6 +260,7 @@ void BuildAppearEffect(GameObject& root) {
 void BossEffects::Register() {
   RegisterPrefab(kPartExplosion, "ExplosionBossPart", BuildPartExplosion);
   RegisterPrefab(kBossExplosion, "ExplosionBoss", BuildBossExplosion);
+  RegisterPrefab(kBossRushExplosion, "ExplosionBossRush", BuildRushExplosion);
   RegisterPrefab(kAppearEffect, "BossAppearEffect", BuildAppearEffect);
   RegisterPrefab(game::EnemyGenerator::kBossAppearPath, "BossAppearSequence", [](GameObject& root) {
     root.AddComponent<game::BossAppearSequence>()->bossEffectPrefab =

@@ -9,6 +9,8 @@ class BossEffects {
  public:
   static constexpr const char* kPartExplosion = "Prefab/Enemy/ExplosionBossPart";
   static constexpr const char* kBossExplosion = "Prefab/Enemy/ExplosionBoss";
+  // The death of a boss that is not the stage's last (the rush of stage 8).
+  static constexpr const char* kBossRushExplosion = "Prefab/Enemy/ExplosionBossRush";
   static constexpr const char* kAppearEffect = "Prefab/Effect/BossAppearEffect";
 
   static void Register();

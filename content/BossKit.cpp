@@ -96,7 +96,7 @@ void BossKit::ArmCore(game::EnemyBoss& boss, const std::vector<engine::GameObjec
   boss.attackPrefab = {LoadPrefab(bullet), LoadPrefab(EnemyShots::kShotGunSpawner)};
   boss.ringPrefab = LoadPrefab(EnemyShots::kRing);
   boss.explosionPrefab = LoadPrefab(BossEffects::kBossExplosion);
-  boss.deathEffectPrefab = LoadPrefab(BossEffects::kBossExplosion);
+  boss.deathEffectPrefab = LoadPrefab(BossEffects::kBossRushExplosion);
 }
 
 game::EnemyBossChildLifeController* BossKit::Part(engine::GameObject* piece, Vector3 colliderSize, Vector3 centre) {

@@ -1,6 +1,7 @@
 #include "content/SparkBurst.h"
 
 #include "engine/render/ParticleEmitter.h"
+#include "game/core/EffectTimeLimit.h"
 
 namespace content {
 
@@ -17,8 +18,9 @@ void SparkBurst::AddTo(engine::GameObject& root) const {
   sparks->endSizeScale = endSizeScale;
   sparks->startColor = startColor;
   sparks->endColor = endColor;
-  // Spent long before this; the object must not outlive it.
-  engine::Destroy(&root, maxLifetime + 0.1f);
+  // Spent long before this; the object must not outlive it. Game time, so a burst caught by the
+  // pause waits with it.
+  root.AddComponent<game::EffectTimeLimit>()->timeLimit = maxLifetime + 0.1f;
 }
 
 }  // namespace content
