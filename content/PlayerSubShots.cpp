@@ -24,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/core/EffectRolling.h"
 #include "game/player/BeamMine.h"
 #include "game/player/Bomb.h"
 #include "game/player/BoomerangShot.h"
@@ -47,6 +48,7 @@ constexpr float kRingVelocity = 30.0f;
 constexpr float kRingGrowth = 0.08f;  // scale per frame before the level's factor
 constexpr float kWavePower = 1.5f;
 constexpr float kStunVelocity = 24.0f;
+constexpr float kBoomerangSpin = 20.0f;
 
 void RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build) {
   const std::string name = path.substr(path.rfind('/') + 1);
@@ -155,10 +157,9 @@ void RegisterSpread() {
 void RegisterRing() {
   RegisterShot("RippleLaser", [](GameObject& root) {
     AddLook(root, Look::kRingMesh);
-    // Across the arc's chord; it widens with the shot's scale.
+    // Over the whole ring; it widens with the shot's scale.
     auto* collider = root.AddComponent<engine::BoxCollider>();
-    collider->size = Vector3(2.2f, 2.0f, 0.7f);
-    collider->center = Vector3(0, 0, 0.1f);
+    collider->size = Vector3(2.2f, 2.0f, 2.2f);
     collider->isTrigger = true;
     root.AddComponent<engine::Rigidbody>();
     auto* ring = root.AddComponent<game::RingLaser>();
@@ -171,7 +172,9 @@ void RegisterRing() {
 
 void RegisterBoomerang() {
   RegisterShot("BoomerangShot", [](GameObject& root) {
-    AddSpin(AddModel(root, Look::kBoomerangMesh), 0.25f);
+    AddLook(root, Look::kBoomerangMesh);
+    // The spin quickens as it flies; the shot picks its side.
+    root.AddComponent<game::EffectRolling>()->rollSpeed = kBoomerangSpin;
     Look::AddTrail(root, Look::kBoomerangColor, 0.18f, 0.9f);
     AddSphere(root, 0.8f);
     root.AddComponent<engine::Rigidbody>();

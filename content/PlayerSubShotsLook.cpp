@@ -52,10 +52,10 @@ Color Dim(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, 1.0f); }
 
 // Quads laid along an arc of the radius (degrees from +X towards +Z), each turned along it.
 void AddArc(std::vector<MeshBuilder::Part>& parts, float radius, float fromDegrees, float toDegrees, int count,
-            float width, float length, Color color, float lift, float offsetZ = 0) {
+            float width, float length, Color color, float lift) {
   for (int i = 0; i < count; ++i) {
     const float a = (fromDegrees + (toDegrees - fromDegrees) * (i + 0.5f) / count) * kDegrees;
-    const Vector3 centre(std::cos(a) * radius, lift, std::sin(a) * radius + offsetZ);
+    const Vector3 centre(std::cos(a) * radius, lift, std::sin(a) * radius);
     // A plane's length runs along Z; turned so it lies along the arc.
     parts.push_back(Glow(width, length, color, centre, -a / kDegrees));
   }
@@ -84,11 +84,11 @@ std::shared_ptr<engine::Mesh> MakeBurst() {
   return Combine(parts, "SubSpreadBurst");
 }
 
-// An arc bulging forward, its ends swept back: the widening ripple.
+// A ring of soft quads round a thin white line: the shot's scale stretches it wide as it flies.
 std::shared_ptr<engine::Mesh> MakeRing() {
   std::vector<MeshBuilder::Part> parts;
-  AddArc(parts, 1.0f, 25, 155, 9, 0.5f, 0.42f, Dim(Look::kRingColor, 0.85f), 0, -0.6f);
-  AddArc(parts, 1.0f, 35, 145, 7, 0.2f, 0.4f, Palette::kWhite, 0.01f, -0.6f);
+  AddArc(parts, 1.0f, 0, 360, 16, 0.5f, 0.75f, Dim(Look::kRingColor, 0.8f), 0);
+  AddArc(parts, 1.0f, 0, 360, 16, 0.16f, 0.7f, Palette::kWhite, 0.01f);
   return Combine(parts, "SubRingLaser");
 }
 

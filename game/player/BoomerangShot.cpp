@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/ShotFieldCheck.h"
+#include "game/core/EffectRolling.h"
 
 namespace game {
 namespace {
@@ -19,6 +19,7 @@ void BoomerangShot::InitEachClass() {
   waitAttackFrame = 1;
   hitSound = MySound::SE_HIT_VALCAN;
   refRigidbody = gameObject().GetComponent<engine::Rigidbody>();
+  effectScript = gameObject().GetComponent<EffectRolling>();
 }
 
 void BoomerangShot::Set(float ap, float launchAngle) {
@@ -31,6 +32,7 @@ void BoomerangShot::Set(float ap, float launchAngle) {
   } else {
     rollDirection = engine::Random::Range(0, 2) == 1 ? -1 : 1;
   }
+  if (EffectRolling* rolling = effectScript.Get()) rolling->RollDirection(static_cast<float>(rollDirection));
 }
 
 void BoomerangShot::StartEachClass() {
@@ -77,8 +79,6 @@ void BoomerangShot::UpdateEachClass() {
       UpdateReturn(dt);
       break;
   }
-  if (!gameObject().IsDestroyRequested() && ShotFieldCheck::HasLeft(screenOutTime, transform().position()))
-    engine::Destroy(&gameObject());
 }
 
 void BoomerangShot::UpdateOut(float dt) {

@@ -11,7 +11,11 @@ class Rigidbody;
 namespace game {
 
 // The boomerang: thrown from the gun along its launch angle, it flies out, loops round towards
-// the gun and comes straight back to it, piercing whatever it meets.
+// the gun and comes straight back to it, piercing whatever it meets. It is not removed at the
+// field's edge like the other shots: its loop may swing out past the margin, and it always ends,
+// caught, out of time, or with its gun gone.
+class EffectRolling;
+
 class BoomerangShot : public AttackBase {
  public:
   struct STATE {
@@ -48,10 +52,10 @@ class BoomerangShot : public AttackBase {
   float velocity = 45;
   float changeTime = 0.5f;
   float initAngle = 90;
-  int rollDirection = 1;  // the model's spin: -1 thrown to the right, +1 to the left
+  int rollDirection = 1;                    // the model's spin: -1 thrown to the right, +1 to the left
+  engine::Ref<EffectRolling> effectScript;  // spins the shot, on the same object
   float playerToRadius = 0;
   float reachTime = 0;
-  float screenOutTime = 0;  // to the next look for the field's edge
 
  private:
   void UpdateOut(float dt);
