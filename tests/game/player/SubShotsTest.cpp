@@ -8,6 +8,7 @@
 #include "content/PlayerSubShots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Rotation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "game/player/BoomerangShot.h"
 #include "game/player/PlayerGun01.h"
 #include "game/player/RingLaser.h"
+#include "game/player/SpreadShot01.h"
 #include "game/player/SpreadShot02.h"
 #include "game/player/WaveLaser.h"
 #include "tests/game/player/ShotTestSupport.h"
@@ -184,4 +186,218 @@ TEST_F(SubShotsTest, BoomerangLoopsBackToTheGunAndIsCaught) {
   const float maxZ = std::max_element(path.begin(), path.end(), [](auto a, auto b) { return a.z < b.z; })->z;
   EXPECT_GT(maxZ, atTurn.z + 3) << "the loop carries on up before it comes round";
 }
+
+// The laser's head weaves round its launch x with the tier's amplitude, 36 frames a period, and
+// only ever moves forward, faster on the higher tiers.
+TEST_F(SubShotsTest, WaveLaserWeavesAcrossItsLineAndOnlyMovesForward) {
+  for (int level : {0, 2, 4}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    auto* gun = Fire(SUB::WAVE_LASER, level);
+    gun->transform().parent()->setPosition({1, 0, -1});
+    const auto made = Volley("WaveLaser(Clone)");
+    ASSERT_EQ(made.size(), 1u);
+    gun->SetAttackFlag(false);
+    engine::Ref<engine::GameObject> wave = made[0];
+    const auto& laser = Of<game::WaveLaser>(made[0]);
+    const float radius = laser.radius, x0 = laser.defaltX;
+    EXPECT_FLOAT_EQ(x0, 1.0f);
+    EXPECT_FLOAT_EQ(made[0]->transform().localScale().x, game::WaveLaser::HEAD_SCALE);
+    std::vector<engine::Vector3> path;
+    for (int frame = 0; frame < 41 && wave; ++frame) {
+      path.push_back(wave->transform().position());
+      Step(1);
+    }
+    ASSERT_EQ(path.size(), 41u) << "still inside the field";
+    float low = 100, high = -100;
+    for (size_t i = 0; i < path.size(); ++i) {
+      low = std::min(low, path[i].x);
+      high = std::max(high, path[i].x);
+      if (i > 0) {
+        EXPECT_GE(path[i].z, path[i - 1].z);
+      }
+      if (i >= 36) {
+        EXPECT_NEAR(path[i].x, path[i - 36].x, 1e-4f) << "a period is 36 frames";
+      }
+    }
+    EXPECT_NEAR(low, x0 - radius, 1e-4f);
+    EXPECT_NEAR(high, x0 + radius, 1e-4f);
+    // Over one period the head climbs four radii, slowed by the tier's regulation.
+    EXPECT_NEAR(path[40].z - path[4].z, 4 * radius / laser.regulate_speed, 1e-3f);
+    EXPECT_EQ(path[0].y, 0.0f);
+    ClearAll();
+  }
+}
+
+TEST_F(SubShotsTest, TwoWaveLasersMirrorEachOther) {
+  Fire(SUB::WAVE_LASER, 1);
+  const auto made = Volley("WaveLaser(Clone)");
+  ASSERT_EQ(made.size(), 2u);
+  Step(7);
+  const float x0 = Of<game::WaveLaser>(made[0]).defaltX;
+  EXPECT_NEAR(made[0]->transform().position().x - x0, -(made[1]->transform().position().x - x0), 1e-4f);
+  EXPECT_NEAR(made[0]->transform().position().z, made[1]->transform().position().z, 1e-4f);
+}
+
+// A stun shot passes three enemies and stops each for 20 s once, without damage; other objects
+// are left alone.
+TEST_F(SubShotsTest, StunShotStopsEachEnemyItPassesWithoutDamage) {
+  engine::GameObject* enemies[] = {MakeTarget({0, 0, 3}), MakeTarget({0, 0, 6}), MakeTarget({0, 0, 9})};
+  engine::GameObject* item = MakeTarget({0, 0, 4.5f}, "Item");
+  for (engine::GameObject* g : enemies) g->AddComponent<StopRecorder>();
+  item->AddComponent<StopRecorder>();
+  // As the gun makes it: the shot sets its own speed.
+  engine::Ref<engine::GameObject> shot = engine::Instantiate(
+      *engine::Resources::Load<engine::Prefab>("SpecialShot/StanShot"), {0, 0, 0}, engine::kIdentityRotation);
+  uint64_t mark = 0;
+  NewObjects("", mark);
+  int effects = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    Step(1);
+    effects += static_cast<int>(NewObjects("StunHitEffect(Clone)", mark).size());
+  }
+  EXPECT_TRUE(shot) << "it pierces";
+  for (engine::GameObject* g : enemies) {
+    EXPECT_EQ(g->GetComponent<StopRecorder>()->stops, std::vector<float>{20.0f});
+    EXPECT_TRUE(Damage(g).amounts.empty());
+  }
+  EXPECT_TRUE(item->GetComponent<StopRecorder>()->stops.empty());
+  EXPECT_EQ(effects, 3);
+  EXPECT_EQ(Plays(MySound::SE_HIT_VALCAN), 1) << "one sound, held against quick repeats";
+}
+
+// The spread shot bursts on an enemy (at the burst's height) or an item, and flies on past
+// anything else it meets with only its sound.
+TEST_F(SubShotsTest, SpreadShotBurstsOnEnemiesAndItemsOnly) {
+  struct Case {
+    std::string tag;
+    bool bursts;
+  };
+  for (const Case& c : {Case{"Enemy", true}, Case{"Item", true}, Case{"Untagged", false}}) {
+    SCOPED_TRACE(c.tag);
+    audio->ClearEvents();
+    MySound::rockTimes.fill(0);
+    engine::GameObject* target = MakeTarget({1, 0, 3}, c.tag);
+    engine::Ref<engine::GameObject> shot = Spawn("SpecialShot/SpreadShot01", {1, 0, 0});
+    shot->GetComponent<game::SpreadShot01>()->SetData({0, 0, 1});
+    uint64_t mark = 0;
+    NewObjects("", mark);
+    std::vector<engine::GameObject*> bursts;
+    for (int frame = 0; frame < 12; ++frame) {
+      Step(1);
+      for (engine::GameObject* b : NewObjects("SpreadBurst(Clone)", mark)) bursts.push_back(b);
+    }
+    EXPECT_EQ(Plays(MySound::SE_HIT_VALCAN), 1);
+    if (c.bursts) {
+      ASSERT_EQ(bursts.size(), 1u);
+      EXPECT_FALSE(shot);
+      EXPECT_FLOAT_EQ(bursts[0]->transform().position().y, game::SpreadShot01::BURST_HEIGHT);
+      EXPECT_NEAR(bursts[0]->transform().position().x, 1.0f, 1e-4f);
+    } else {
+      EXPECT_TRUE(bursts.empty());
+      EXPECT_TRUE(shot);
+      EXPECT_TRUE(Damage(target).amounts.empty()) << "the shot itself does no damage";
+    }
+    for (engine::GameObject* g : Live("SpreadBurst(Clone)")) engine::DestroyImmediate(g);
+    if (shot) engine::DestroyImmediate(shot.Get());
+    engine::DestroyImmediate(target);
+  }
+}
+
+// The level-6 burst covers an enemy under it every third frame for 3 s at size 3, then stops
+// hurting and is gone 0.2 s later.
+TEST_F(SubShotsTest, TopBurstHurtsForThreeSecondsThenShrinksAway) {
+  SelectWeapon(SUB::SPREAD_SHOT, 5);
+  engine::GameObject* enemy = MakeTarget({2.5f, 0, 5});
+  engine::Ref<engine::GameObject> burst = Spawn(content::PlayerSubShots::kSpreadBurst, {0, 0, 5});
+  Step(180);
+  ASSERT_TRUE(burst);
+  EXPECT_FLOAT_EQ(burst->transform().localScale().x, 3.0f);
+  EXPECT_FLOAT_EQ(burst->transform().position().y, game::SpreadShot01::BURST_HEIGHT);
+  const size_t hits = Damage(enemy).amounts.size();
+  EXPECT_GE(hits, 59u) << "every third frame, 3 s";
+  EXPECT_LE(hits, 61u);
+  Step(6);
+  ASSERT_TRUE(burst);
+  EXPECT_LT(burst->transform().localScale().x, 3.0f);
+  EXPECT_FALSE(burst->GetComponent<engine::Collider>()->enabled());
+  Step(7);
+  EXPECT_FALSE(burst) << "gone within 0.2 s";
+  EXPECT_LE(Damage(enemy).amounts.size(), hits + 1);
+}
+
+TEST_F(SubShotsTest, BeamMineLingersThreeSecondsAndShrinksAway) {
+  engine::GameObject* enemy = MakeTarget({0.5f, 0, 0});
+  engine::Ref<engine::GameObject> mine = Spawn("SpecialShot/BeamMine", {0, 0, 0});
+  Step(180);
+  ASSERT_TRUE(mine);
+  EXPECT_GE(Damage(enemy).amounts.size(), 59u);
+  Step(13);
+  EXPECT_FALSE(mine);
+}
+
+class BombTest : public SubShotsTest {
+ protected:
+  // An enemy shot as the enemies fire them: tagged for the clean-ups.
+  engine::GameObject* MakeEnemyShot(engine::Vector3 position) {
+    engine::GameObject* shot = engine::GameObject::Create("EnemyShot");
+    shot->tag = "AttackEnemy";
+    shot->transform().setPosition(position);
+    return shot;
+  }
+};
+
+// The bomb clears every enemy shot, hits every enemy that has a collider once with the
+// difficulty's power, shows its blast once, and is gone; the blast removes itself.
+TEST_F(BombTest, ClearsEnemyShotsAndHitsEveryEnemyByDifficulty) {
+  for (int difficulty = 0; difficulty <= 4; ++difficulty) {
+    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    game::GameManager::SetGameLevel(difficulty);
+    audio->ClearEvents();
+    MySound::rockTimes.fill(0);
+    engine::Ref<engine::GameObject> shots[] = {MakeEnemyShot({0, 0, 5}), MakeEnemyShot({30, 0, 40})};
+    engine::GameObject* near = MakeTarget({0, 0, 5});
+    engine::GameObject* far = MakeTarget({40, 0, 60});
+    engine::GameObject* bodiless = engine::GameObject::Create("NoCollider");
+    bodiless->tag = "Enemy";
+    bodiless->AddComponent<shottest::DamageRecorder>();
+    uint64_t mark = 0;
+    NewObjects("", mark);
+    engine::Ref<engine::GameObject> bomb = Spawn("SpecialShot/Bomb", {0, 0, 0});
+    const auto effects = NewObjects("bombEffect(Clone)", mark);
+    Step(1);
+    const float power = difficulty <= 1 ? 25.0f : 50.0f;
+    EXPECT_EQ(Damage(near).amounts, std::vector<float>{power});
+    EXPECT_EQ(Damage(far).amounts, std::vector<float>{power}) << "wherever it is";
+    EXPECT_TRUE(Damage(bodiless).amounts.empty()) << "an enemy without a collider is skipped";
+    for (auto& s : shots) EXPECT_FALSE(s);
+    EXPECT_FALSE(bomb);
+    EXPECT_EQ(effects.size(), 1u);
+    EXPECT_EQ(Plays(MySound::SE_HIT_VALCAN), 1);
+    for (engine::GameObject* g : {near, far, bodiless}) engine::DestroyImmediate(g);
+  }
+  Step(120);
+  EXPECT_EQ(Count("bombEffect(Clone)"), 0) << "the blasts remove themselves";
+}
+
+TEST_F(BombTest, WithNoEnemyItIsSilentAndItsBlastSitsUnderTheScreenCentre) {
+  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().setPosition({2, 30, 7});
+  cameraObject->transform().setRotation(engine::Rotation::LookRotation({0, -1, 0}, {0, 0, 1}));
+  cameraObject->AddComponent<engine::Camera>();
+  const engine::Vector3 centre = game::Bomb::ScreenCentreOnField();
+  EXPECT_NEAR(centre.x, 2, 1e-3f);
+  EXPECT_NEAR(centre.z, 7, 1e-3f);
+  EXPECT_EQ(centre.y, 0.0f);
+  uint64_t mark = 0;
+  NewObjects("", mark);
+  Spawn("SpecialShot/Bomb", {0, 0, 0});
+  const auto effects = NewObjects("bombEffect(Clone)", mark);
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_NEAR(effects[0]->transform().position().x, 2, 1e-3f);
+  EXPECT_NEAR(effects[0]->transform().position().z, 7, 1e-3f);
+  Step(1);
+  EXPECT_EQ(Plays(MySound::SE_HIT_VALCAN), 0);
+}
+
 }  // namespace
