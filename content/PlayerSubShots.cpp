@@ -209,7 +209,8 @@ void RegisterStun() {
   });
   RegisterShot("StanShot", [](GameObject& root) {
     AddSpin(AddModel(root, Look::kStunMesh), 0.3f);
-    AddSparks(root, Look::kStunColor, 30, 0.4f, 0.25f);
+    Look::AddTrail(root, Look::kStunColor, 0.12f, 0.7f);
+    AddSparks(root, Look::kStunColor, 30, 0.45f, 0.3f);
     AddSphere(root, 0.55f);
     root.AddComponent<engine::Rigidbody>();
     auto* stun = root.AddComponent<game::StanShot>();

@@ -110,9 +110,9 @@ std::shared_ptr<engine::Mesh> MakeWaveHead() {
 
 // An electric spark: a glow with three crossed rays.
 std::shared_ptr<engine::Mesh> MakeStun() {
-  std::vector<MeshBuilder::Part> parts{Glow(1.3f, 1.3f, Dim(Look::kStunColor, 0.8f))};
+  std::vector<MeshBuilder::Part> parts{Glow(1.8f, 1.8f, Dim(Look::kStunColor, 0.8f))};
   for (float turn : {0.0f, 60.0f, 120.0f})
-    parts.push_back(Glow(0.14f, 1.7f, Dim(Palette::kShotIce, 0.9f), {0, 0.01f, 0}, turn));
+    parts.push_back(Glow(0.18f, 2.3f, Dim(Palette::kShotIce, 0.9f), {0, 0.01f, 0}, turn));
   parts.push_back(Glow(0.5f, 0.5f, Palette::kWhite, {0, 0.02f, 0}));
   return Combine(parts, "SubStun");
 }
