@@ -13,6 +13,15 @@
 #include "game/core/MyMath.h"
 
 namespace game {
+namespace {
+// An enemy on its way out, or part of one: an enemy shot's target goes with the shot just cleared.
+bool IsGoing(const engine::GameObject& object) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+    if (t->gameObject().IsDestroyRequested()) return true;
+  return false;
+}
+}  // namespace
+
 void Bomb::InitEachClass() {
   hitSound = MySound::SE_HIT_VALCAN;
   attackPoint = GameManager::GetGameLevel() <= 1 ? POWER_EASY : POWER;
@@ -22,7 +31,7 @@ void Bomb::InitEachClass() {
 
   bool hit = false;
   for (engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
-    if (enemy->IsDestroyRequested() || !enemy->GetComponent<engine::Collider>()) continue;
+    if (IsGoing(*enemy) || !enemy->GetComponent<engine::Collider>()) continue;
     enemy->SendMessage("AddDamage", engine::Value(attackPoint));
     hit = true;
   }

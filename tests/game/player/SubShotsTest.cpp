@@ -337,12 +337,17 @@ TEST_F(SubShotsTest, BeamMineLingersThreeSecondsAndShrinksAway) {
 
 class BombTest : public SubShotsTest {
  protected:
-  // An enemy shot as the enemies fire them: tagged for the clean-ups.
+  // An enemy shot as the enemies fire them: tagged for the clean-ups, with a child the player's
+  // shots can hit.
   engine::GameObject* MakeEnemyShot(engine::Vector3 position) {
     engine::GameObject* shot = engine::GameObject::Create("EnemyShot");
     shot->tag = "AttackEnemy";
     shot->transform().setPosition(position);
+    MakeTarget(position)->transform().SetParent(&shot->transform(), true);
     return shot;
+  }
+  static shottest::DamageRecorder& TargetOf(engine::GameObject* shot) {
+    return *shot->transform().GetChild(0)->gameObject().GetComponent<shottest::DamageRecorder>();
   }
 };
 
@@ -364,6 +369,7 @@ TEST_F(BombTest, ClearsEnemyShotsAndHitsEveryEnemyByDifficulty) {
     NewObjects("", mark);
     engine::Ref<engine::GameObject> bomb = Spawn("SpecialShot/Bomb", {0, 0, 0});
     const auto effects = NewObjects("bombEffect(Clone)", mark);
+    for (auto& s : shots) EXPECT_TRUE(TargetOf(s.Get()).amounts.empty()) << "a cleared shot is not hit as well";
     Step(1);
     const float power = difficulty <= 1 ? 25.0f : 50.0f;
     EXPECT_EQ(Damage(near).amounts, std::vector<float>{power});
