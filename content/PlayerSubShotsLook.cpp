@@ -127,7 +127,7 @@ std::shared_ptr<engine::Mesh> MakeMine() {
 // The blast's shock ring: a unit circle of soft quads, scaled up by the effect.
 std::shared_ptr<engine::Mesh> MakeBlastRing() {
   std::vector<MeshBuilder::Part> parts;
-  AddArc(parts, 1.0f, 0, 360, 28, 0.3f, 0.3f, Look::kBlastColor, 0);
+  AddArc(parts, 1.0f, 0, 360, 28, 0.35f, 0.5f, Look::kBlastColor, 0);
   return Combine(parts, "SubBlastRing");
 }
 
