@@ -8,7 +8,6 @@
 
 #include "content/Layers.h"
 #include "content/Palette.h"
-#include "content/PlayerShotsAttached.h"
 #include "content/PlayerShotsLook.h"
 #include "content/PlayerShotsSubWeapons.h"
 #include "content/SparkBurst.h"
@@ -210,8 +209,6 @@ void PlayerShots::Register() {
   RegisterBullets();
   RegisterChargeShots();
   PlayerShotsSubWeapons::Register();
-  // After the plain sub-weapon templates: the attached ones replace theirs with the full look.
-  PlayerShotsAttached::Register();
 }
 
 void PlayerShots::ArmGun(game::PlayerGun& gun, int child) {

@@ -2,12 +2,10 @@
 
 namespace content {
 
-// The templates the guns load from "SpecialShot/": the nine sub-weapons and the bomb. Each
-// carries its shot class only, until the sub-weapons get their own look and behaviour.
+// The templates the guns load from "SpecialShot/": the shots that fly on their own and the bomb
+// (PlayerSubShots), and the weapons that stay on the ship (PlayerShotsAttached).
 class PlayerShotsSubWeapons {
  public:
-  static constexpr const char* kBomb = "SpecialShot/Bomb";
-
   static void Register();
 };
 

@@ -18,7 +18,6 @@
 #include "game/online/GameCenterManagerAndroid.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerGun.h"
-#include "game/player/SubWeaponStandIn.h"
 #include "game/player/WaveLaser.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/Config.h"
@@ -68,7 +67,6 @@ void ResetStatics() {
   EnemyParameter::Reset();
   EnemyGroup::Reset();
   WaveLaser::Reset();
-  SubWeaponStandIn::Reset();
   ItemBox::Reset();
 }
 
