@@ -154,11 +154,12 @@ void BossKit::Clip(const std::vector<Swing>& swings, const std::vector<Track>& t
     for (const Swing& swing : swings) {
       engine::AnimationCurve curve;
       // Keyed every other frame, and on the last one, so that an odd length ends where it began.
-      for (int frame = 0; frame <= frames; frame = frame < frames ? std::min(frame + kKeyEvery, frames) : frames + 1) {
+      for (int frame = 0;; frame = std::min(frame + kKeyEvery, frames)) {
         const float phase = static_cast<float>(frame) / static_cast<float>(frames);
         curve.AddKey(
             static_cast<float>(frame) / kFramesPerSecond,
             swing.base + swing.amplitude * std::sin(2.0f * engine::kPi * static_cast<float>(swing.cycles) * phase));
+        if (frame >= frames) break;
       }
       clip->SetCurve(swing.path, swing.property, curve);
     }
