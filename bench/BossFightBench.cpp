@@ -1,4 +1,4 @@
-// Cost of one frame of a boss fight, per stage boss 1 to 4: the three ships in formation firing,
+// Cost of one frame of a boss fight, per stage boss 1 to 7: the three ships in formation firing,
 // 300 player shots going up through the boss, and the boss in battle with every weapon mount
 // firing on its own (jammers cleared) on top of its own attack cycle. Reported per frame, beside
 // the full-field frame of FullFieldBench.
@@ -126,6 +126,6 @@ void BossFightFrame(benchmark::State& state) {
   state.counters["enemy_shots"] = bench::CountLive("AttackEnemy");
   state.counters["player_shots"] = bench::CountLive("Attack");
 }
-BENCHMARK(BossFightFrame)->DenseRange(1, 4)->ArgName("stage")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BossFightFrame)->DenseRange(1, 7)->ArgName("stage")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,7 +18,8 @@ void Bosses::Register() {
   BossMaterials::Register();
   BossEffects::Register();
   using Build = void (*)(engine::GameObject&);
-  static constexpr Build kBuilds[kModelCount] = {BuildBossStage1, BuildBossStage2, BuildBossStage3, BuildBossStage4};
+  static constexpr Build kBuilds[kModelCount] = {BuildBossStage1, BuildBossStage2, BuildBossStage3, BuildBossStage4,
+                                                 BuildBossStage5, BuildBossStage6, BuildBossStage7};
   for (int boss = 0; boss < kModelCount; ++boss) {
     const char* path = Enemies::kEnemyPaths[game::EnemyGenerator::ENEMY_TYPE::BOSS_01 + boss];
     const std::string name = "boss_st" + std::to_string(boss + 1);
