@@ -18,6 +18,9 @@ constexpr const char* kResultAtlas =
 constexpr const char* kEquipmentAtlas =
 #include "content/atlas/equipment.atlas"
     ;
+constexpr const char* kEventAtlas =
+#include "content/atlas/event.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
@@ -28,6 +31,8 @@ void RegisterAtlases() {
                          [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
   AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
                          [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
+  AtlasBuilder::Register(kEventAtlasPath, kEventEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kEventAtlas, "content/atlas/event.atlas"); });
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/Enemies.h"
 #include "content/EnemyShots.h"
 #include "content/EquipScene.h"
+#include "content/EventSelectScene.h"
 #include "content/Items.h"
 #include "content/Layers.h"
 #include "content/PlayScene.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
   RegisterTemplates();
   RegisterScenes();
   RegisterEquipScene();
+  EventSelectScene::Register();
   RegisterPlayContent();
   RegisterAtlases();
   PlayerShots::Register();
