@@ -36,7 +36,7 @@ bool ReachedOn(PlayerData& data, int difficulty) {
          data.Get(Key::STATUS_0_STAGE + difficulty) >= kStageRecord;
 }
 
-bool ValidEvent(int event) { return event >= 0 && event < pame_events::EVENT_NUM; }
+bool ValidEvent(int event) { return EventTable::IsEvent(event); }
 
 }  // namespace
 
@@ -46,8 +46,6 @@ std::string pame_events::plate_name(int event) { return "plate_event_name" + std
 std::string pame_events::trophy_name(int event, int level) {
   return "button_trophy_" + std::to_string(10 * event + level);
 }
-
-int pame_events::news_bit(int event) { return event >= 1 && event < EVENT_NUM ? 1 << (11 + event) : 0; }
 
 bool pame_events::event_rule_holds(int event, int weaponFlags) {
   PlayerData& data = *PlayerData::GetInstance();
@@ -85,7 +83,7 @@ void pame_events::check_event_open() {
   engine::Debug::Log("EVENT --- weapon_flg " + std::to_string(weaponFlags));
   for (int event = 0; event < EVENT_NUM; ++event) {
     int& word = event_list[static_cast<size_t>(event)];
-    word = data.Get(Key::EVENT_0 + event);
+    word = data.Get(EventTable::SaveSlot(event));
     if ((word & EVENT_LIST_OPEN_BIT) == 0 && event_rule_holds(event, weaponFlags)) word |= EVENT_LIST_OPEN_BIT;
   }
   event_list_made = true;
@@ -93,7 +91,7 @@ void pame_events::check_event_open() {
   // in one save.
   int news = 0;
   for (int event = 1; event < EVENT_NUM; ++event)
-    if (is_open(event)) news |= news_bit(event);
+    if (is_open(event)) news |= EventTable::Row(event).newsBit;
   if (news != 0) PlayerData::set_title_message(news);
 }
 
@@ -107,12 +105,12 @@ int pame_events::get_data(int id) {
     return 0;
   }
   // A save in an event scene reached without this screen writes back what it read.
-  if (!event_list_made) return PlayerData::GetInstance()->Get(Key::EVENT_0 + id);
+  if (!event_list_made) return PlayerData::GetInstance()->Get(EventTable::SaveSlot(id));
   return event_list[static_cast<size_t>(id)];
 }
 
 void pame_events::set_clear_bit() {
-  if (!ValidEvent(event_no) || level_no < 0 || level_no >= LEVEL_NUM) {
+  if (!ValidEvent(event_no) || !EventTable::IsLevel(level_no)) {
     engine::Debug::LogError("pame_events: no clear to record for event " + std::to_string(event_no) + " at level " +
                             std::to_string(level_no));
     return;
@@ -122,11 +120,11 @@ void pame_events::set_clear_bit() {
   // so the other events' words are kept.
   if (!event_list_made)
     for (int event = 0; event < EVENT_NUM; ++event)
-      event_list[static_cast<size_t>(event)] = data.Get(Key::EVENT_0 + event);
+      event_list[static_cast<size_t>(event)] = data.Get(EventTable::SaveSlot(event));
   event_list_made = true;
   int& word = event_list[static_cast<size_t>(event_no)];
-  word |= 1 << level_no;
-  data.Set(Key::EVENT_0 + event_no, word);
+  word |= EventTable::ClearBit(level_no);
+  data.Set(EventTable::SaveSlot(event_no), word);
   engine::Debug::Log("No." + std::to_string(event_no) + " level: " + std::to_string(level_no) +
                      "event_list: " + std::to_string(word));
   data.Save();
@@ -311,7 +309,9 @@ void pame_events::set_param() {
     SetPicture(plate_event_name[e][0], open ? "window_eventname_open" : "window_eventname_close");
     Show(plate_event_name[e][1], open);
     for (int level = 0; level < LEVEL_NUM; ++level) {
-      const std::string kind = !open ? "trophy_close_" : (word & (1 << level)) ? "trophy_normal_" : "trophy_empty_";
+      const std::string kind = !open                                  ? "trophy_close_"
+                               : (word & EventTable::ClearBit(level)) ? "trophy_normal_"
+                                                                      : "trophy_empty_";
       SetPicture(button_trophy[e][static_cast<size_t>(level)], kind + std::to_string(level));
     }
   }

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIAtlas.h"
+#include "game/events/EventTable.h"
 #include "game/screens/Pame_Lib.h"
 
 namespace game {
@@ -19,17 +20,17 @@ namespace game {
 // "Hidden" means deactivated, so a hidden button cannot be tapped.
 class pame_events {
  public:
-  static constexpr int EVENT_NUM = 10;
-  static constexpr int LEVEL_NUM = 5;
+  static constexpr int EVENT_NUM = EventTable::EVENT_NUM;
+  static constexpr int LEVEL_NUM = EventTable::LEVEL_NUM;
   static constexpr int WINDOW_PARTS_NUM = 7;
   static constexpr int WINDOW_PICTURE_NUM = 4;
 
-  static constexpr int EVENT_LIST_VERYEASY_CLEAR_BIT = 1 << 0;
-  static constexpr int EVENT_LIST_EASY_CLEAR_BIT = 1 << 1;
-  static constexpr int EVENT_LIST_NORMAL_CLEAR_BIT = 1 << 2;
-  static constexpr int EVENT_LIST_HARD_CLEAR_BIT = 1 << 3;
-  static constexpr int EVENT_LIST_VERYHARD_CLEAR_BIT = 1 << 4;
-  static constexpr int EVENT_LIST_OPEN_BIT = 1 << 5;
+  static constexpr int EVENT_LIST_VERYEASY_CLEAR_BIT = EventTable::ClearBit(0);
+  static constexpr int EVENT_LIST_EASY_CLEAR_BIT = EventTable::ClearBit(1);
+  static constexpr int EVENT_LIST_NORMAL_CLEAR_BIT = EventTable::ClearBit(2);
+  static constexpr int EVENT_LIST_HARD_CLEAR_BIT = EventTable::ClearBit(3);
+  static constexpr int EVENT_LIST_VERYHARD_CLEAR_BIT = EventTable::ClearBit(4);
+  static constexpr int EVENT_LIST_OPEN_BIT = EventTable::OPEN_BIT;
 
   // Masks of the open-weapon word (bit n: weapon id n).
   static constexpr int WEAPON_KIND_BOOMERANG = 8;
@@ -71,8 +72,6 @@ class pame_events {
 
   // Whether the rule of event 0..9 holds for the save as it is.
   static bool event_rule_holds(int event, int weaponFlags);
-  // The title's news bit of an opened event 1..9 (event 0 is open from the start: none).
-  static int news_bit(int event);
   // "plate_event_name3", "button_trophy_31": the tap names.
   static std::string plate_name(int event);
   static std::string trophy_name(int event, int level);
