@@ -104,9 +104,11 @@ int pame_events::get_data(int id) {
     engine::Debug::LogError("pame_events: no event " + std::to_string(id));
     return 0;
   }
-  // A save in an event scene reached without this screen writes back what it read.
-  if (!event_list_made) return PlayerData::GetInstance()->Get(EventTable::SaveSlot(id));
-  return event_list[static_cast<size_t>(id)];
+  // Bits are only ever added, and a clear may reach the save without this screen (a mission
+  // started from the command line, or saved by the event scene itself): a save in the event
+  // scene that writes these words back must never drop one.
+  const int saved = PlayerData::GetInstance()->Get(EventTable::SaveSlot(id));
+  return event_list_made ? event_list[static_cast<size_t>(id)] | saved : saved;
 }
 
 void pame_events::set_clear_bit() {
@@ -116,11 +118,7 @@ void pame_events::set_clear_bit() {
     return;
   }
   PlayerData& data = *PlayerData::GetInstance();
-  // Reached without this screen (a mission started from the command line): the saved words,
-  // so the other events' words are kept.
-  if (!event_list_made)
-    for (int event = 0; event < EVENT_NUM; ++event)
-      event_list[static_cast<size_t>(event)] = data.Get(EventTable::SaveSlot(event));
+  event_list[static_cast<size_t>(event_no)] = get_data(event_no);
   event_list_made = true;
   int& word = event_list[static_cast<size_t>(event_no)];
   word |= EventTable::ClearBit(level_no);

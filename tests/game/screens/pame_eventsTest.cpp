@@ -205,6 +205,12 @@ TEST_F(EventScreenTest, AClearWithoutTheScreenKeepsTheOtherSavedWords) {
   EXPECT_TRUE(log.Contains("pame_events: no clear to record for event 10"));
 }
 
+TEST_F(EventScreenTest, AClearSavedByTheEventSceneIsNeverDroppedByTheWordsHandedBack) {
+  Open();
+  Data().Set(40, 32 | 8);  // the mission's own save of its clear
+  EXPECT_EQ(Screen::get_data(0), 32 | 8);
+}
+
 TEST_F(EventScreenTest, ATapOnAnOpenTrophyChoosesItsEventAndLevel) {
   SetSlots({{64, 1}});
   Open();
