@@ -6,6 +6,7 @@
 #include "content/Enemies.h"
 #include "content/EnemyShots.h"
 #include "content/EquipScene.h"
+#include "content/EventScene.h"
 #include "content/Items.h"
 #include "content/Layers.h"
 #include "content/PlayScene.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
   RegisterScenes();
   RegisterEquipScene();
   RegisterPlayContent();
+  RegisterEventScene();
   RegisterAtlases();
   PlayerShots::Register();
   RegisterPlayerContent();
