@@ -6,6 +6,7 @@
 #include "content/Enemies.h"
 #include "content/EnemyShots.h"
 #include "content/EquipScene.h"
+#include "content/EventScene.h"
 #include "content/EventSelectScene.h"
 #include "content/Items.h"
 #include "content/Layers.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
   RegisterEquipScene();
   EventSelectScene::Register();
   RegisterPlayContent();
+  RegisterEventScene();
   RegisterAtlases();
   PlayerShots::Register();
   RegisterPlayerContent();

@@ -550,6 +550,8 @@ void GameManager::SetEvent(int event) {
   hub.eventClass = EventTable::CreateMission(event);
 }
 
+void GameManager::SetEventClass(std::unique_ptr<EventBase> mission) { hub.eventClass = std::move(mission); }
+
 EventBase* GameManager::GetEventClass() { return hub.eventClass.get(); }
 
 const std::vector<int>& GameManager::GetEventEnemyTable() {

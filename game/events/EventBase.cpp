@@ -28,6 +28,7 @@ void EventBase::Init() {
   countedFrame = -1;
   EachInit();
   time = limitTime;
+  remainingTime = limitTime;
   Limit();
 }
 
@@ -53,8 +54,9 @@ void EventBase::CountDownTime() {
   const long long frame = static_cast<long long>(engine::Time::frameCount());
   if (frame == countedFrame) return;
   countedFrame = frame;
-  time -= engine::Time::deltaTime();
-  if (time <= 0) time = 0;
+  // Counted in double: sixty seconds of float frame steps would leave a sliver and an extra frame.
+  remainingTime -= engine::Time::deltaTime();
+  time = remainingTime > 0 ? static_cast<float>(remainingTime) : 0;
 }
 
 void EventBase::ClearTimeLimit() {

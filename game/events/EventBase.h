@@ -91,6 +91,7 @@ class EventBase {
   int menuIndex = EVENT_MISSION::EVENT_01;
   // The frame the clock last counted, so the second time step of a frame reads the same time.
   long long countedFrame = -1;
+  double remainingTime = 0;
 };
 
 }  // namespace game
