@@ -48,15 +48,21 @@ class EventBase {
   // EventPlayerController::EVENT_LIMIT bits.
   virtual int GetPlayerLimit() const { return limitPlayer; }
 
-  // --- rule steps ---
+  // --- rule steps, run by EachUpdate in the mission's order ---
+  // Cleared once the stage's destroyed enemies reach clearEnemyCount.
   virtual void ClearDestroyEnemy();
+  // The clock runs down; at 0 it stops and the mission is cleared (a survival).
   virtual void ClearTimeLimit();
+  // Cleared once every entry of the table is an end mark.
   virtual void ClearEndEnemyGroup();
+  // Failed once no ship has a life point left.
   virtual void GameOverDestroyPlayer();
+  // The clock runs down; at 0 it stops and the mission is failed.
   virtual void GameOverTimeLimit();
 
   // --- diagnostic texts (bitmap font at an origin; the event scene does not draw them) ---
   virtual void DrawGUI(float /*originX*/, float /*originY*/) {}
+  // "GCE: " and the enemies still to destroy, "GCT: " / "GOT: " and the whole seconds left.
   virtual void DrawGameClearEnemyCount(float x, float y) const;
   virtual void DrawGameClearTimeLimit(float x, float y) const;
   virtual void DrawGameOverTimeLimit(float x, float y) const;

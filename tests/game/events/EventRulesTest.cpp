@@ -72,8 +72,9 @@ TEST_F(EventRulesTest, TheThreeNumberingsOfEveryEventStayTogether) {
   // Any other number plays the last event and records it as such.
   for (int stray : {-1, 10, 12}) {
     GameManager::SetEvent(stray);
-    EXPECT_EQ(typeid(*GameManager::GetEventClass()), typeid(game::Event01)) << stray;
-    EXPECT_EQ(GameManager::GetEventClass()->GetMenuIndex(), 9) << stray;
+    const EventBase* mission = GameManager::GetEventClass();
+    EXPECT_EQ(typeid(*mission), typeid(game::Event01)) << stray;
+    EXPECT_EQ(mission->GetMenuIndex(), 9) << stray;
   }
 }
 
