@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UIAtlas.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/InkShare.h"
 
 namespace content {
 namespace {
@@ -45,13 +46,7 @@ std::vector<std::string> EventSpriteNames() {
   return names;
 }
 
-float InkShare(const engine::Texture& t, const engine::Rect& r) {
-  int inked = 0, all = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x, ++all)
-      if (t.GetPixel(x, y).a > 0.5f) ++inked;
-  return all ? static_cast<float>(inked) / static_cast<float>(all) : 0;
-}
+using testsupport::InkShare;
 
 TEST(EventAtlasDataTest, TheFileReadsCleanly) {
   engine::LogRecorder log;
