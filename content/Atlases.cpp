@@ -24,6 +24,9 @@ constexpr const char* kConfigAtlas =
 constexpr const char* kStatusAtlas =
 #include "content/atlas/status.atlas"
     ;
+constexpr const char* kEventAtlas =
+#include "content/atlas/event.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
@@ -36,6 +39,8 @@ void RegisterAtlases() {
                          [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
   AtlasBuilder::Register(kConfigAtlasPath, [] { return AtlasData::Parse(kConfigAtlas, "content/atlas/config.atlas"); });
   AtlasBuilder::Register(kStatusAtlasPath, [] { return AtlasData::Parse(kStatusAtlas, "content/atlas/status.atlas"); });
+  AtlasBuilder::Register(kEventAtlasPath, kEventEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kEventAtlas, "content/atlas/event.atlas"); });
 }
 
 }  // namespace content

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 
 namespace game {
 
 engine::Vector2 ScreenSprites::PictureSize(const engine::UIAtlas* atlas, const std::string& spr_name) {
-  const engine::UIAtlas::Sprite* sprite = atlas ? atlas->GetSprite(spr_name) : nullptr;
-  return sprite ? engine::Vector2(sprite->outer.width, sprite->outer.height) : engine::Vector2(0, 0);
+  return atlas ? atlas->GetOuterSize(spr_name) : engine::Vector2(0, 0);
 }
 
 engine::GameObject* ScreenSprites::Make(const std::string& name, const std::string& spr_name, int depth,
@@ -27,6 +30,24 @@ engine::GameObject* ScreenSprites::Make(const std::string& name, const std::stri
   const engine::Vector2 size = PictureSize(atlas.get(), spr_name);
   obj->transform().setLocalScale({size.x, size.y, 0});
   return obj;
+}
+
+std::shared_ptr<engine::UIAtlas> ScreenSprites::LoadAtlas(const std::string& atlasPath,
+                                                          const std::string& englishMaterialPath,
+                                                          const std::string& screenName) {
+  auto shared = engine::Resources::Load<engine::UIAtlas>(atlasPath);
+  if (!shared) {
+    engine::Debug::LogError(screenName + ": no atlas \"" + atlasPath + "\"; its sprites draw nothing");
+    return nullptr;
+  }
+  auto atlas = std::make_shared<engine::UIAtlas>(*shared);
+  if (engine::Platform::systemLanguage() == engine::SystemLanguage::Japanese) return atlas;
+  if (auto english = engine::Resources::Load<engine::Material>(englishMaterialPath))
+    atlas->setSpriteMaterial(english);
+  else
+    engine::Debug::LogWarning(screenName + ": no material \"" + englishMaterialPath +
+                              "\"; it keeps its Japanese words");
+  return atlas;
 }
 
 float ScreenSprites::ScreenWidth(const engine::GameObject* uiRootObject) {

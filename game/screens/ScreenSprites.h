@@ -18,6 +18,12 @@ struct ScreenSprites {
   // (at the world root without one), at the parent's origin, its local scale the picture's size.
   static engine::GameObject* Make(const std::string& name, const std::string& spr_name, int depth,
                                   const std::shared_ptr<engine::UIAtlas>& atlas, engine::GameObject* parent);
+  // A private copy of the atlas at that path (the screen may swap its material without touching
+  // anyone else's), with the English material when the system language is not Japanese. Null,
+  // logged under the screen's name, without the atlas; a missing material only logs.
+  static std::shared_ptr<engine::UIAtlas> LoadAtlas(const std::string& atlasPath,
+                                                    const std::string& englishMaterialPath,
+                                                    const std::string& screenName);
   // The screen's width in the units of the UI root on that object (pixels without one).
   static float ScreenWidth(const engine::GameObject* uiRootObject);
 };

@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UIAtlas.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/InkShare.h"
 
 namespace content {
 namespace {
@@ -25,14 +26,7 @@ std::vector<std::string> TitleSpriteNames() {
   return names;
 }
 
-// The share of a rectangle's pixels that are mostly opaque.
-float InkShare(const engine::Texture& t, const engine::Rect& r) {
-  int inked = 0, all = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x, ++all)
-      if (t.GetPixel(x, y).a > 0.5f) ++inked;
-  return all ? static_cast<float>(inked) / static_cast<float>(all) : 0;
-}
+using testsupport::InkShare;
 
 TEST(TitleAtlasDataTest, TheFileReadsCleanlyAndItsWordsAreTheSameInBothLanguages) {
   engine::LogRecorder log;
