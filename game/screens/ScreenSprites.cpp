@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
@@ -27,6 +28,20 @@ engine::GameObject* ScreenSprites::Make(const std::string& name, const std::stri
   const engine::Vector2 size = PictureSize(atlas.get(), spr_name);
   obj->transform().setLocalScale({size.x, size.y, 0});
   return obj;
+}
+
+engine::GameObject* ScreenSprites::MakeAtCorner(const std::string& name, const std::string& spr_name, int depth,
+                                                const std::shared_ptr<engine::UIAtlas>& atlas,
+                                                engine::GameObject* parent, engine::Vector2 topLeft) {
+  engine::GameObject* obj = Make(name, spr_name, depth, atlas, parent);
+  const engine::Vector3 size = obj->transform().localScale();
+  obj->transform().setLocalPosition({topLeft.x + size.x / 2, topLeft.y - size.y / 2, 0});
+  return obj;
+}
+
+std::shared_ptr<engine::UIAtlas> ScreenSprites::CopyOfAtlas(const std::string& path) {
+  auto shared = engine::Resources::Load<engine::UIAtlas>(path);
+  return shared ? std::make_shared<engine::UIAtlas>(*shared) : nullptr;
 }
 
 float ScreenSprites::ScreenWidth(const engine::GameObject* uiRootObject) {
