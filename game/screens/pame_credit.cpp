@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIPanel.h"
@@ -81,6 +82,7 @@ void pame_credit::check_button() {
   Show(button_back, false);
   ShowAll(line_spr, false);
   exit_flg = true;
+  engine::Debug::Log("pame_credit: back, the roll at " + std::to_string(static_cast<int>(scroll_offset_y)));
 }
 
 void pame_credit::place_panel(float clipCentreY) {

@@ -82,6 +82,8 @@ void pame_tutorial::set_page() {
   SetPicture(page_spr[1], "num_s");
   SetPicture(page_spr[2], "num_" + std::to_string(page_max + 1));
   SetPicture(tutorial_plane, "page_" + std::to_string(page % 2));
+  engine::Debug::Log("pame_tutorial: page " + std::to_string(page + 1) + " of " + std::to_string(page_max + 1) +
+                     " from " + path);
 }
 
 void pame_tutorial::check_button() {
