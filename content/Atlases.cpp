@@ -29,6 +29,13 @@ constexpr const char* kLogoAtlas =
 #include "content/atlas/logo.atlas"
     ;
 
+constexpr const char* kConfigAtlas =
+#include "content/atlas/config.atlas"
+    ;
+constexpr const char* kStatusAtlas =
+#include "content/atlas/status.atlas"
+    ;
+
 AtlasData TutorialSpread(int n) {
   return TutorialSpreads::Spread(AtlasData::Parse(kTutorialAtlas, "content/atlas/tutorial.atlas"), n);
 }
@@ -51,6 +58,8 @@ void RegisterAtlases() {
                                   [] { return TutorialSpread(2); });
   AtlasBuilder::RegisterMaterials("material/Tutorial_mat_03", "material/Tutorial_mat_en_03",
                                   [] { return TutorialSpread(3); });
+  AtlasBuilder::Register(kConfigAtlasPath, [] { return AtlasData::Parse(kConfigAtlas, "content/atlas/config.atlas"); });
+  AtlasBuilder::Register(kStatusAtlasPath, [] { return AtlasData::Parse(kStatusAtlas, "content/atlas/status.atlas"); });
 }
 
 }  // namespace content

@@ -24,5 +24,8 @@ inline constexpr const char* kLogoAtlasPath = "material/logo_atlas";
 // in Japanese and in English, are "material/Tutorial_mat_0" + n and "material/Tutorial_mat_en_0" + n
 // for n = 1..3.
 inline constexpr const char* kTutorialAtlasPath = "material/tutorial_atlas";
+// The settings and records screens, whose words are the same for every player.
+inline constexpr const char* kConfigAtlasPath = "material/config_atlas";
+inline constexpr const char* kStatusAtlasPath = "material/status_atlas";
 
 }  // namespace content

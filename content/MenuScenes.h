@@ -2,9 +2,9 @@
 
 namespace content {
 
-// The small menu scenes that open from the title: "credit" (the credits roll on a clipping
-// "ScrollPanel" under the UI camera) and "tutorial". Each has its driver, the title's sky and a
-// UI tree like the title's.
+// The small menu scenes that open from the title: "credit", built as the settings and records
+// scenes are (content/MenuScreenScene.h), its roll on the clipping "ScrollPanel", and "tutorial",
+// its driver over the title's sky and a UI tree like the title's.
 struct MenuScenes {
   static void Register();
 };

@@ -8,6 +8,7 @@
 #include "content/DevAidScene.h"
 #include "content/Layers.h"
 #include "content/MenuScenes.h"
+#include "content/MenuScreenScene.h"
 #include "content/Skins.h"
 #include "content/TitleScene.h"
 #include "content/UiTree.h"
@@ -17,8 +18,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "game/scenes/Config.h"
 #include "game/scenes/GameCenter.h"
 #include "game/scenes/Logo.h"
+#include "game/scenes/Status.h"
+#include "game/screens/pame_config.h"
+#include "game/screens/pame_status.h"
 
 namespace content {
 namespace {
@@ -65,6 +70,10 @@ void RegisterScenes() {
   MenuScenes::Register();
   DevAidScene::Register();
   RegisterDriverScene<game::GameCenter>(DevAidScene::kSceneName, "GameCenter", DevAidScene::BuildAids);
+  MenuScreenScene::Register<game::Config>("config", "Config", kConfigAtlasPath,
+                                          game::pame_config::SCROLL_WINDOW_RECT_HEIGHT);
+  MenuScreenScene::Register<game::Status>("status", "Status", kStatusAtlasPath,
+                                          game::pame_status::SCROLL_WINDOW_RECT_HEIGHT);
   engine::SceneManager::SetStartScene(kStartScene);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "game/core/ConfigParam.h"
 #include "game/core/FadePrefab.h"
 #include "game/core/MySound.h"
 #include "game/core/PlayerData.h"
@@ -686,9 +687,9 @@ void GameManager::TitleInit() {
   hub.shipOrder = {0, 1, 2};
 
   PlayerData* data = PlayerData::GetInstance();
-  const int config = data->Get(Key::CONFIG_PARAM);
-  SetControllerType((config & PlayerData::CONFIG_VIRTUAL_PAD_MASK) != 0 ? 1 : 0);
-  MySound::setVolume(config & PlayerData::CONFIG_SOUND_LEVEL);  // clamps a damaged level to 0..10
+  const ConfigParam config = ConfigParam::FromSlot(data->Get(Key::CONFIG_PARAM));
+  SetControllerType(config.virtual_pad ? 1 : 0);
+  MySound::setVolume(config.sound_level);
 
   SetGameLevel(data->Get(Key::CONFIG_LEVEL));
   hub.recordHighscore = data->Get(StatusSlot(Key::STATUS_0_HISCORE, hub.sGameLevel));

@@ -22,15 +22,19 @@
 #include "game/player/SubWeaponStandIn.h"
 #include "game/player/WaveLaser.h"
 #include "game/scenes/BaseScene.h"
+#include "game/scenes/Config.h"
 #include "game/scenes/Logo.h"
+#include "game/scenes/Status.h"
 #include "game/screens/AdUtilityScript.h"
 #include "game/screens/Pame_Lib.h"
+#include "game/screens/pame_config.h"
 #include "game/screens/pame_credit.h"
 #include "game/screens/pame_equipment.h"
 #include "game/screens/pame_events.h"
 #include "game/screens/pame_interface.h"
 #include "game/screens/pame_logo.h"
 #include "game/screens/pame_result.h"
+#include "game/screens/pame_status.h"
 #include "game/screens/pame_title.h"
 #include "game/screens/pame_tutorial.h"
 
@@ -60,6 +64,10 @@ void ResetStatics() {
   pame_credit::Reset();
   pame_tutorial::Reset();
   pame_logo::Reset();
+  pame_config::Reset();
+  pame_status::Reset();
+  Config::Reset();
+  Status::Reset();
   pame_events::Reset();
   Pame_Lib::Reset();
   AdUtilityScript::Reset();

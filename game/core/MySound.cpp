@@ -84,6 +84,8 @@ void MySound::setVolume(int volume) {
     engine::Debug::LogWarning("MySound: sound level " + std::to_string(volume) + " is outside 0.." +
                               std::to_string(VOLUME_LEVEL_MAX) + "; using " + std::to_string(level));
   sVolume = static_cast<float>(level * 100) / 1000.0f;
+  // The music playing now follows the new level at once, not from the next clip on.
+  if (engine::AudioSource* source = sRefAudio.Get()) source->setVolume(sVolume);
 }
 
 void MySound::Reset() {

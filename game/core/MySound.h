@@ -62,7 +62,8 @@ class MySound : public engine::Behaviour {
   static void Play(SOUND_LIST list, SOUND_MENU menu);
   // Stops the shared source (the music and its one-shots).
   static void Stop();
-  // Setting levels 0..10 give volumes 0.0..1.0; other levels are clamped.
+  // Setting levels 0..10 give volumes 0.0..1.0 (other levels are clamped), on the shared source
+  // at once.
   static void setVolume(int volume);
   static void Reset();
 

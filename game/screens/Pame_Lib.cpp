@@ -1,7 +1,9 @@
 #include "game/screens/Pame_Lib.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -49,6 +51,14 @@ const PanelPlace& PlaceOf(int type) {
 engine::Vector2 PictureSize(const engine::UIAtlas* atlas, const std::string& spr_name) {
   const engine::UIAtlas::Sprite* sprite = atlas ? atlas->GetSprite(spr_name) : nullptr;
   return sprite ? engine::Vector2(sprite->outer.width, sprite->outer.height) : engine::Vector2(0, 0);
+}
+
+// Whether the point lies on the collider's face: inside its box across the screen, and within a
+// tap's reach of it in depth (a sprite's box has no depth).
+bool LiesOn(const engine::Collider& collider, engine::Vector3 point) {
+  const engine::Bounds box = collider.bounds();
+  return engine::Bounds(box.center, {box.extents.x, box.extents.y, box.extents.z + Pame_Lib::HIT_RADIUS})
+      .Contains(point);
 }
 
 bool IsEnded(const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Ended; }
@@ -235,11 +245,16 @@ bool Pame_Lib::TestPoints(const std::string& cam_name, std::span<const engine::V
   for (const engine::Vector2& point : points) {
     const engine::Vector3 screen{point.x, point.y, 0};
     const engine::Vector3 world = uiCamera ? uiCamera->ScreenToWorldPoint(screen) : camera->ScreenToWorldPoint(screen);
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(world, HIT_RADIUS)) {
-      m_result_string = collider->gameObject().name;
-      hit = true;
-      if (keepPos) m_touch_pos = point;
-    }
+    const std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(world, HIT_RADIUS);
+    if (found.empty()) continue;
+    // The sphere is wider than the gap between the rows of a dense list (the settings' are 4
+    // pixels apart): a sprite the point lies on wins over one the sphere only grazes.
+    engine::Collider* chosen = found.back();
+    for (engine::Collider* collider : found)
+      if (LiesOn(*collider, world)) chosen = collider;
+    m_result_string = chosen->gameObject().name;
+    hit = true;
+    if (keepPos) m_touch_pos = point;
   }
   return hit;
 }

@@ -70,9 +70,9 @@ class Pame_Lib {
 
   // The tests share one core: the named camera maps screen points (pixels, origin bottom-left)
   // into the world, each point tests a sphere for colliders, and the last collider reported
-  // names the result. The result is emptied at the start of every test, whether it runs or not.
-  // Single touch at the pointer: runs when exactly one touch is down or the primary button
-  // went down this frame.
+  // that the point lies on names the result (the last one reported when it lies on none). The result is emptied at the
+  // start of every test, whether it runs or not. Single touch at the pointer: runs when exactly one touch is down or
+  // the primary button went down this frame.
   static bool HitRayAndObject(const std::string& cam_name);
   // At the given screen point, whatever the input.
   static bool HitRayAndObject_UpTrigger(const std::string& cam_name, engine::Vector2 pos);

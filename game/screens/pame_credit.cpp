@@ -16,7 +16,6 @@ namespace {
 using hud::Show;
 using hud::ShowAll;
 
-constexpr float kWindowHeight = 650;
 // While dragging, the window drifts by this share of the distance dragged.
 constexpr float kClipDrift = 0.025f;
 
@@ -34,7 +33,11 @@ std::string pame_credit::line_name(int i) { return "line_spr" + std::to_string(i
 
 engine::GameObject* pame_credit::create_scroll_sprite(const std::string& name, const std::string& spr_name,
                                                       engine::Vector2 pos, int depth) {
-  return ScreenSprites::MakeAtCorner(name, spr_name, depth, m_atlas, ScrollPanel(), pos);
+  engine::GameObject* panel = ScrollPanel();
+  engine::GameObject* obj = ScreenSprites::MakeAtCorner(name, spr_name, depth, m_atlas, panel, pos);
+  // Drawn by the camera over the list, whichever layer that is.
+  if (panel) obj->layer = panel->layer;
+  return obj;
 }
 
 void pame_credit::centering_sprite(engine::GameObject* obj) {
@@ -48,7 +51,7 @@ void pame_credit::init() {
   pame = Pame_Lib();
   pame.init(ATLAS_PATH);
   SCREEN_SCALE = AdUtilityScript::GetScreenScale();
-  SCROLL_WINDOW_RECT_HEIGHT = kWindowHeight;
+  SCROLL_WINDOW_RECT_HEIGHT = kScrollWindowHeight;
   m_atlas = ScreenSprites::CopyOfAtlas(ATLAS_PATH);
   exit_flg = false;
 

@@ -26,6 +26,8 @@ class pame_credit {
   // From one picture's top edge to the next, pixels; the first picture's top edge is at 310.
   static constexpr std::array<float, CREDIT_LINE_MAX> LINE_SPACING{60, 100, 190, 280, 140, 160, 160, 220};
   static constexpr float FIRST_LINE_TOP = 310;
+  // The roll's window, as init sets it.
+  static constexpr float kScrollWindowHeight = 650;
 
   static void init();
   // One frame: the pointer, the back button, then the drag.
@@ -66,7 +68,8 @@ class pame_credit {
 
  private:
   static void check_button();
-  // A picture of the screen's atlas on "ScrollPanel", its top-left corner at pos.
+  // A picture of the screen's atlas on "ScrollPanel", on the panel's layer, its top-left corner
+  // at pos.
   static engine::GameObject* create_scroll_sprite(const std::string& name, const std::string& spr_name,
                                                   engine::Vector2 pos, int depth);
   static void centering_sprite(engine::GameObject* obj);

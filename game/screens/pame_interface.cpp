@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "game/core/ConfigParam.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyMath.h"
 #include "game/core/PlayerData.h"
@@ -218,9 +219,9 @@ void pame_interface::start_toolkit() {
 }
 
 void pame_interface::read_button_config() {
-  const int config = PlayerData::GetInstance()->Get(PlayerData::DATA_KEY::CONFIG_PARAM);
-  button_disp_flg = (config & PlayerData::CONFIG_BUTTON_DISP_MASK) != 0;
-  button_pos_change_flg = (config & PlayerData::CONFIG_PAD_POSITION_MASK) != 0;
+  const ConfigParam config = ConfigParam::FromSlot(PlayerData::GetInstance()->Get(PlayerData::DATA_KEY::CONFIG_PARAM));
+  button_disp_flg = config.button_display;
+  button_pos_change_flg = config.button_right;
 }
 
 void pame_interface::load_atlas() {

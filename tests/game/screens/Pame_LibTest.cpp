@@ -297,6 +297,25 @@ TEST_F(Pame_LibHitTest, OverlappingCollidersReportTheOneListedLast) {
   EXPECT_EQ(Pame_Lib::m_result_string, "left_spr");
 }
 
+TEST_F(Pame_LibHitTest, OnADenseListTheSpriteUnderThePointWinsOverANeighbourTheSphereGrazes) {
+  // Rows 4 pixels apart: the tap's sphere (24 pixels here) reaches the rows above and below.
+  for (int row = 0; row < 3; ++row) {
+    GameObject* obj = Button("row_" + std::to_string(row), {0, 200 - 40.0f * static_cast<float>(row), 0});
+    obj->transform().setLocalScale({200, 36, 0});
+  }
+  Step();
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    const float y = 680 - 40.0f * static_cast<float>(row);
+    for (float aim : {-15.0f, 0.0f, 15.0f}) {
+      EXPECT_TRUE(Pame_Lib::HitRayAndObject_UpTrigger("Camera", {270, y + aim}));
+      EXPECT_EQ(Pame_Lib::m_result_string, "row_" + std::to_string(row));
+    }
+  }
+  EXPECT_TRUE(Pame_Lib::HitRayAndObject_UpTrigger("Camera", {270, 680 - 80 - 30})) << "in reach, on none";
+  EXPECT_EQ(Pame_Lib::m_result_string, "row_2");
+}
+
 TEST_F(Pame_LibHitTest, HiddenSpritesAndSwitchedOffCollidersCannotBeTapped) {
   left->SetActive(false);
   EXPECT_FALSE(Pame_Lib::HitRayAndObject_UpTrigger("Camera", overLeft));
