@@ -39,6 +39,9 @@ constexpr const char* kStatusAtlas =
 AtlasData TutorialSpread(int n) {
   return TutorialSpreads::Spread(AtlasData::Parse(kTutorialAtlas, "content/atlas/tutorial.atlas"), n);
 }
+constexpr const char* kEventAtlas =
+#include "content/atlas/event.atlas"
+    ;
 }  // namespace
 
 void RegisterAtlases() {
@@ -60,6 +63,8 @@ void RegisterAtlases() {
                                   [] { return TutorialSpread(3); });
   AtlasBuilder::Register(kConfigAtlasPath, [] { return AtlasData::Parse(kConfigAtlas, "content/atlas/config.atlas"); });
   AtlasBuilder::Register(kStatusAtlasPath, [] { return AtlasData::Parse(kStatusAtlas, "content/atlas/status.atlas"); });
+  AtlasBuilder::Register(kEventAtlasPath, kEventEnglishMaterialPath,
+                         [] { return AtlasData::Parse(kEventAtlas, "content/atlas/event.atlas"); });
 }
 
 }  // namespace content

@@ -15,6 +15,9 @@ inline constexpr const char* kTitleAtlasPath = "material/title_atlas";
 // The equipment screen's, drawn on "EquipUI" in the equipment scene and after a cleared stage.
 inline constexpr const char* kEquipmentAtlasPath = "material/equipment_atlas";
 inline constexpr const char* kEquipmentEnglishMaterialPath = "material/equipment_mat_en";
+// The event select screen's.
+inline constexpr const char* kEventAtlasPath = "material/event_atlas";
+inline constexpr const char* kEventEnglishMaterialPath = "material/Event_mat_en";
 inline constexpr const char* kResultAtlasPath = "material/result_atlas";
 inline constexpr const char* kResultEnglishMaterialPath = "material/result_mat_en";
 // The credits and logo screens' words are the same for every player.

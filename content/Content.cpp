@@ -6,6 +6,8 @@
 #include "content/Enemies.h"
 #include "content/EnemyShots.h"
 #include "content/EquipScene.h"
+#include "content/EventScene.h"
+#include "content/EventSelectScene.h"
 #include "content/Items.h"
 #include "content/Layers.h"
 #include "content/PlayScene.h"
@@ -25,7 +27,9 @@ void RegisterAll() {
   RegisterTemplates();
   RegisterScenes();
   RegisterEquipScene();
+  EventSelectScene::Register();
   RegisterPlayContent();
+  RegisterEventScene();
   RegisterAtlases();
   PlayerShots::Register();
   RegisterPlayerContent();

@@ -39,6 +39,15 @@ void RegisterIntroTemplate() {
 
 }  // namespace
 
+void BuildStageBackdrop() {
+  PlayCamera::Build();
+  BuildDirectionalLight();
+  // The intro flies against the sky box; the stage set-up picks its picture.
+  engine::RenderSettings::setSkybox(SkyTextures::MakeSkybox());
+  ColonyBuilder::BuildBackPlane();
+  ColonyBuilder::BuildStageColony();
+}
+
 void BuildPlayScene() {
   // The HUD's atlas takes as long to paint as the rest of the stage takes to build: both at once.
   // Its English picture is painted too for players whose system is not in Japanese (the HUD
@@ -53,12 +62,7 @@ void BuildPlayScene() {
   driver->playStartPrefab = engine::Resources::Load<engine::Prefab>(game::PlayStartSequence::kTemplateName);
   driver->pausePrefab = engine::Resources::Load<engine::Prefab>(game::Pause::kTemplatePath);
 
-  PlayCamera::Build();
-  BuildDirectionalLight();
-  // The intro flies against the sky box; the stage set-up picks its picture.
-  engine::RenderSettings::setSkybox(SkyTextures::MakeSkybox());
-  ColonyBuilder::BuildBackPlane();
-  ColonyBuilder::BuildStageColony();
+  BuildStageBackdrop();
 
   PlayerObject::Build();
 

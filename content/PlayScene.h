@@ -7,6 +7,10 @@ namespace content {
 // "PlayStartSequence" and "Prefab/Colony_mini_plane", and the scene itself.
 void RegisterPlayContent();
 
+// What every stage scene flies over: "Main Camera", "Directional light", the sky box, "Back" and
+// "Colony ".
+void BuildStageBackdrop();
+
 // The scene "play", in creation order: the driver "Play", "Main Camera", "Directional light",
 // "Back", "Colony ", "Player", "EnemyGenerator" (inactive) and "UI Root (2D)".
 void BuildPlayScene();

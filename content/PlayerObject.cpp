@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/FadePrefab.h"
+#include "game/player/EventPlayerController.h"
 #include "game/player/PlayerChangeFormation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerGun01.h"
@@ -45,14 +46,23 @@ engine::GameObject* MakeChild(engine::GameObject& player, int child) {
 
 engine::GameObject* PlayerObject::Build() {
   engine::GameObject* player = engine::GameObject::Create(kName);
-  player->transform().setPosition(game::PlayerController::START_POSITION);
   // The controller is the player's first behaviour: the stage sequences switch it by that.
-  auto* controller = player->AddComponent<game::PlayerController>();
-  for (int i = 0; i < game::PlayerController::CHILD::MAX; ++i) controller->charaMoveVelocity[i] = kMoveVelocity[i];
-  controller->fadePrefab = engine::Resources::Load<engine::Prefab>(game::FadePrefab::kTemplateName);
-  for (int ship = 0; ship < PlayerModels::kShipCount; ++ship) BuildShip(*player, ship);
-  for (int robot = 0; robot < PlayerModels::kShipCount; ++robot) BuildRobo(*player, robot);
+  Assemble(*player, *player->AddComponent<game::PlayerController>());
   return player;
+}
+
+engine::GameObject* PlayerObject::BuildForEvent() {
+  engine::GameObject* player = engine::GameObject::Create(kName);
+  Assemble(*player, *player->AddComponent<game::EventPlayerController>());
+  return player;
+}
+
+void PlayerObject::Assemble(engine::GameObject& player, game::PlayerController& controller) {
+  player.transform().setPosition(game::PlayerController::START_POSITION);
+  for (int i = 0; i < game::PlayerController::CHILD::MAX; ++i) controller.charaMoveVelocity[i] = kMoveVelocity[i];
+  controller.fadePrefab = engine::Resources::Load<engine::Prefab>(game::FadePrefab::kTemplateName);
+  for (int ship = 0; ship < PlayerModels::kShipCount; ++ship) BuildShip(player, ship);
+  for (int robot = 0; robot < PlayerModels::kShipCount; ++robot) BuildRobo(player, robot);
 }
 
 void PlayerObject::BuildShip(engine::GameObject& player, int ship) {

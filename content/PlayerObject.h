@@ -3,6 +3,9 @@
 namespace engine {
 class GameObject;
 }
+namespace game {
+class PlayerController;
+}
 
 namespace content {
 
@@ -18,9 +21,13 @@ class PlayerObject {
   // Builds the "Player" in the current scene. The controller wakes when the scene's creation
   // hooks run, so the hub must be set up first (the stage driver is created before it).
   static engine::GameObject* Build();
+  // The same "Player" with the event missions' controller, which applies the mission's limits.
+  static engine::GameObject* BuildForEvent();
   static void Register();
 
  private:
+  // The player object around an added controller: its speeds, flash template and six children.
+  static void Assemble(engine::GameObject& player, game::PlayerController& controller);
   static void BuildShip(engine::GameObject& player, int ship);
   static void BuildRobo(engine::GameObject& player, int robot);
 };

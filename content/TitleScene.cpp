@@ -5,16 +5,15 @@
 #include "content/AtlasBuilder.h"
 #include "content/Atlases.h"
 #include "content/ColonyMesh.h"
-#include "content/Layers.h"
 #include "content/Palette.h"
 #include "content/Skins.h"
 #include "content/SkyTextures.h"
+#include "content/TopDownCamera.h"
 #include "content/UiRoot.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -69,15 +68,9 @@ std::shared_ptr<engine::AnimationClip> MakeSkyDrift() {
 }
 
 void BuildCamera() {
-  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->transform().setPosition({0, kCameraHeight, 0});
-  cameraObject->transform().setEulerAngles({90, 0, 0});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  engine::Camera* camera = BuildTopDownCamera(kCameraHeight);
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = Palette::kSpace;
-  // The screen's sprites are the UI camera's alone.
-  camera->cullingMask &= ~static_cast<uint32_t>(engine::LayerMask::GetMask(Layers::kGui));
 }
 
 void BuildSky() {

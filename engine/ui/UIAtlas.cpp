@@ -39,6 +39,11 @@ const UIAtlas::Sprite* UIAtlas::GetSprite(const std::string& name) const {
   return it == index_.end() ? nullptr : &sprites_[it->second];
 }
 
+Vector2 UIAtlas::GetOuterSize(const std::string& name) const {
+  const Sprite* sprite = GetSprite(name);
+  return sprite ? Vector2(sprite->outer.width, sprite->outer.height) : Vector2(0, 0);
+}
+
 std::vector<std::string> UIAtlas::GetListOfSprites() const {
   std::vector<std::string> names;
   names.reserve(sprites_.size());

@@ -37,6 +37,8 @@ class UIAtlas {
   void AddSprite(const std::string& name, Rect outer);
   // Null for a name the atlas does not hold. Valid until the next AddSprite.
   const Sprite* GetSprite(const std::string& name) const;
+  // The sprite's outer size in pixels (width, height); zero for a name the atlas does not hold.
+  Vector2 GetOuterSize(const std::string& name) const;
   // Sprite names in the order they were added.
   std::vector<std::string> GetListOfSprites() const;
 

@@ -69,6 +69,11 @@ void UISprite::TakeSpriteSizeOnce() {
 
 UIPanel* UISprite::panel() const { return gameObject().GetComponentInParent<UIPanel>(); }
 
+bool UISprite::IsVisibleInPanel() const {
+  const UIPanel* owner = panel();
+  return !owner || owner->IsVisible(this);
+}
+
 void UISprite::OnEnable() { UIRegistry::Add(*this); }
 void UISprite::OnDisable() { UIRegistry::Remove(*this); }
 void UISprite::OnDestroy() { UIRegistry::Remove(*this); }

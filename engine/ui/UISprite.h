@@ -48,6 +48,9 @@ class UISprite : public Behaviour {
 
   // The nearest panel on this object or above it; null when there is none (drawn unclipped).
   UIPanel* panel() const;
+  // Whether any part of it lies inside its panel's clip range (always, without a panel): a list
+  // row scrolled out of its window still answers hit tests, so screens ask this as well.
+  bool IsVisibleInPanel() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -22,16 +22,8 @@
 #include "game/core/Score.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/enemies/EnemyParameter.h"
-#include "game/events/Event01.h"
-#include "game/events/Event02.h"
-#include "game/events/Event03.h"
-#include "game/events/Event04.h"
-#include "game/events/Event05.h"
-#include "game/events/Event06.h"
-#include "game/events/Event07.h"
-#include "game/events/Event08.h"
-#include "game/events/Event09.h"
-#include "game/events/Event10.h"
+#include "game/events/EventBase.h"
+#include "game/events/EventTable.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WaveLaser.h"
@@ -103,7 +95,6 @@ constexpr engine::Color kColonyBlue{0.4f, 0.4f, 0.8f, 0.0f};
 // Caps of the records.
 constexpr int kPlayMinutesMax = 599999;
 constexpr int kPlayTimesMax = 9999;
-constexpr int kEventCount = 10;
 constexpr int kSubWeaponCount = 9;
 
 struct HubState {
@@ -555,40 +546,12 @@ void GameManager::Continue() {
 
 void GameManager::SetEvent(int event) {
   SetStageNumber(STAGE_NUMBER::STAGE_1);
-  using Mission = EventBase::EVENT_MISSION;
-  switch (event) {
-    case Mission::EVENT_08:
-      hub.eventClass = std::make_unique<Event08>();
-      break;
-    case Mission::EVENT_05:
-      hub.eventClass = std::make_unique<Event05>();
-      break;
-    case Mission::EVENT_02:
-      hub.eventClass = std::make_unique<Event02>();
-      break;
-    case Mission::EVENT_03:
-      hub.eventClass = std::make_unique<Event03>();
-      break;
-    case Mission::EVENT_09:
-      hub.eventClass = std::make_unique<Event09>();
-      break;
-    case Mission::EVENT_10:
-      hub.eventClass = std::make_unique<Event10>();
-      break;
-    case Mission::EVENT_06:
-      hub.eventClass = std::make_unique<Event06>();
-      break;
-    case Mission::EVENT_04:
-      hub.eventClass = std::make_unique<Event04>();
-      break;
-    case Mission::EVENT_07:
-      hub.eventClass = std::make_unique<Event07>();
-      break;
-    default:
-      hub.eventClass = std::make_unique<Event01>();
-      break;
-  }
+  if (!EventTable::IsEvent(event))
+    engine::Debug::LogWarning("GameManager: no event " + std::to_string(event) + "; the last one is played");
+  hub.eventClass = EventTable::CreateMission(event);
 }
+
+void GameManager::SetEventClass(std::unique_ptr<EventBase> mission) { hub.eventClass = std::move(mission); }
 
 EventBase* GameManager::GetEventClass() { return hub.eventClass.get(); }
 
@@ -914,8 +877,8 @@ void GameManager::Save() {
     data->Set(Key::TOTAL_EXP, AddCapped(data->Get(Key::TOTAL_EXP), hub.totalExp, PlayerData::MAX_VALUE));
     data->Set(Key::EXP, hub.sExp);
   } else if (ActiveSceneIs(kEventScene)) {
-    std::array<int, kEventCount> words{};
-    for (int event = 0; event < kEventCount; ++event) {
+    std::array<int, EventTable::EVENT_NUM> words{};
+    for (int event = 0; event < EventTable::EVENT_NUM; ++event) {
       words[event] = pame_events::get_data(event);
       data->Set(Key::EVENT_0 + event, words[event]);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,8 @@ class GameManager {
 
   // --- events ---
   static void SetEvent(int event);
+  // Makes a mission of the caller's own the current one (tests of the event classes).
+  static void SetEventClass(std::unique_ptr<EventBase> mission);
   // Null outside the event scene.
   static EventBase* GetEventClass();
   // The mission's table itself; empty when there is no mission.

@@ -4,10 +4,12 @@
 
 namespace game {
 
-// Event mission 01. Its rules are completed later.
+// The boss rush: the eight boss formations; eight destroyed enemies clear it.
 class Event01 : public EventBase {
  public:
-  Event01();
+  void EachInit() override;
+  void EachUpdate() override;
+  void DrawGUI(float originX, float originY) override;
 };
 
 }  // namespace game

@@ -4,10 +4,11 @@
 
 namespace game {
 
-// Event mission 02. Its rules are completed later.
+// Two hundred kills within 60 seconds, the first five small formations over and over.
 class Event02 : public EventBase {
  public:
-  Event02();
+  void EachInit() override;
+  void EachUpdate() override;
 };
 
 }  // namespace game

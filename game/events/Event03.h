@@ -4,10 +4,12 @@
 
 namespace game {
 
-// Event mission 03. Its rules are completed later.
+// Survive 60 seconds on one life point, without options or main shot.
 class Event03 : public EventBase {
  public:
-  Event03();
+  void EachInit() override;
+  void EachUpdate() override;
+  void EachLimit() override;
 };
 
 }  // namespace game

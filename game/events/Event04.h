@@ -4,10 +4,11 @@
 
 namespace game {
 
-// Event mission 04. Its rules are completed later.
+// Three mid-boss formations with charge shots only and no bombs.
 class Event04 : public EventBase {
  public:
-  Event04();
+  void EachInit() override;
+  void EachUpdate() override;
 };
 
 }  // namespace game

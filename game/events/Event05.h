@@ -4,10 +4,11 @@
 
 namespace game {
 
-// Event mission 05. Its rules are completed later.
+// Three mid-boss formations with charge shots only and no bombs.
 class Event05 : public EventBase {
  public:
-  Event05();
+  void EachInit() override;
+  void EachUpdate() override;
 };
 
 }  // namespace game

@@ -4,10 +4,11 @@
 
 namespace game {
 
-// Event mission 06. Its rules are completed later.
+// Two hundred kills within 60 seconds among the larger small formations.
 class Event06 : public EventBase {
  public:
-  Event06();
+  void EachInit() override;
+  void EachUpdate() override;
 };
 
 }  // namespace game

@@ -4,10 +4,12 @@
 
 namespace game {
 
-// Event mission 07. Its rules are completed later.
+// Survive 60 seconds without firing, on three life points a ship.
 class Event07 : public EventBase {
  public:
-  Event07();
+  void EachInit() override;
+  void EachUpdate() override;
+  void EachLimit() override;
 };
 
 }  // namespace game

@@ -4,10 +4,12 @@
 
 namespace game {
 
-// Event mission 08. Its rules are completed later.
+// Three random formations with the thunder laser as the only gun, one ship alone.
 class Event08 : public EventBase {
  public:
-  Event08();
+  void EachInit() override;
+  void EachUpdate() override;
+  void EachLimit() override;
 };
 
 }  // namespace game

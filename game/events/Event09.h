@@ -4,10 +4,12 @@
 
 namespace game {
 
-// Event mission 09. Its rules are completed later.
+// Three random formations with the boomerang shot as the only gun, one ship alone.
 class Event09 : public EventBase {
  public:
-  Event09();
+  void EachInit() override;
+  void EachUpdate() override;
+  void EachLimit() override;
 };
 
 }  // namespace game

@@ -1,7 +1,29 @@
 #include "game/events/Event10.h"
 
+#include "game/core/GameManager.h"
+#include "game/player/EventPlayerController.h"
+#include "game/player/PlayerGun.h"
+
 namespace game {
 
-Event10::Event10() = default;
+namespace {
+using Bit = EventPlayerController::EVENT_LIMIT;
+}  // namespace
+
+void Event10::EachInit() {
+  SetRandomEnemyTable();
+  limitPlayer = Bit::NO_SUB | Bit::NO_CHARGE | Bit::NO_OPTION | Bit::NO_MAIN;
+}
+
+void Event10::EachUpdate() {
+  ClearEndEnemyGroup();
+  GameOverDestroyPlayer();
+}
+
+void Event10::EachLimit() {
+  GameManager::SetWeapon(PlayerGun::SUB_WEAPON_TYPE::WAVE_LASER);
+  GameManager::SetPlayerLife(1, 0);
+  GameManager::SetPlayerLife(2, 0);
+}
 
 }  // namespace game

@@ -4,10 +4,12 @@
 
 namespace game {
 
-// Event mission 10. Its rules are completed later.
+// Three random formations with the wave laser as the only gun, one ship alone.
 class Event10 : public EventBase {
  public:
-  Event10();
+  void EachInit() override;
+  void EachUpdate() override;
+  void EachLimit() override;
 };
 
 }  // namespace game

@@ -17,8 +17,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
+#include "game/events/EventBase.h"
 #include "game/player/AttackBase.h"
 #include "game/player/BoomerangShot.h"
+#include "game/player/EventPlayerController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SpreadShot01.h"
 #include "game/player/ThunderLaser01.h"
@@ -137,7 +139,9 @@ void PlayerGun::Start() {
   subWeaponType = weapon;
   subWeaponLevel = ReadWeaponLevel();
   createAttack[ATTACK::SUB] = subAttack[subWeaponType];
-  // The event missions' limit on the main shot arrives with the missions' rules.
+  // An event mission may bar the main shot (and with it the charge attack).
+  const EventBase* mission = GameManager::GetEventClass();
+  isNoMainAttack = mission && (mission->GetPlayerLimit() & EventPlayerController::EVENT_LIMIT::NO_MAIN) != 0;
   EachStart();
 }
 

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 
 namespace game {
 
 engine::Vector2 ScreenSprites::PictureSize(const engine::UIAtlas* atlas, const std::string& spr_name) {
-  const engine::UIAtlas::Sprite* sprite = atlas ? atlas->GetSprite(spr_name) : nullptr;
-  return sprite ? engine::Vector2(sprite->outer.width, sprite->outer.height) : engine::Vector2(0, 0);
+  return atlas ? atlas->GetOuterSize(spr_name) : engine::Vector2(0, 0);
 }
 
 engine::GameObject* ScreenSprites::Make(const std::string& name, const std::string& spr_name, int depth,
@@ -42,6 +44,23 @@ engine::GameObject* ScreenSprites::MakeAtCorner(const std::string& name, const s
 std::shared_ptr<engine::UIAtlas> ScreenSprites::CopyOfAtlas(const std::string& path) {
   auto shared = engine::Resources::Load<engine::UIAtlas>(path);
   return shared ? std::make_shared<engine::UIAtlas>(*shared) : nullptr;
+}
+
+std::shared_ptr<engine::UIAtlas> ScreenSprites::LoadAtlas(const std::string& atlasPath,
+                                                          const std::string& englishMaterialPath,
+                                                          const std::string& screenName) {
+  auto atlas = CopyOfAtlas(atlasPath);
+  if (!atlas) {
+    engine::Debug::LogError(screenName + ": no atlas \"" + atlasPath + "\"; its sprites draw nothing");
+    return nullptr;
+  }
+  if (engine::Platform::systemLanguage() == engine::SystemLanguage::Japanese) return atlas;
+  if (auto english = engine::Resources::Load<engine::Material>(englishMaterialPath))
+    atlas->setSpriteMaterial(english);
+  else
+    engine::Debug::LogWarning(screenName + ": no material \"" + englishMaterialPath +
+                              "\"; it keeps its Japanese words");
+  return atlas;
 }
 
 float ScreenSprites::ScreenWidth(const engine::GameObject* uiRootObject) {

@@ -25,6 +25,12 @@ struct ScreenSprites {
   // A screen's own copy of the atlas at that path, so it may swap the material without touching
   // anyone else's; null when there is none.
   static std::shared_ptr<engine::UIAtlas> CopyOfAtlas(const std::string& path);
+  // A private copy of the atlas at that path (the screen may swap its material without touching
+  // anyone else's), with the English material when the system language is not Japanese. Null,
+  // logged under the screen's name, without the atlas; a missing material only logs.
+  static std::shared_ptr<engine::UIAtlas> LoadAtlas(const std::string& atlasPath,
+                                                    const std::string& englishMaterialPath,
+                                                    const std::string& screenName);
   // The screen's width in the units of the UI root on that object (pixels without one).
   static float ScreenWidth(const engine::GameObject* uiRootObject);
 };

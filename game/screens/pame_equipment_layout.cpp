@@ -4,13 +4,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Material.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/screens/EquipUiNames.h"
+#include "game/screens/ScreenSprites.h"
 #include "game/screens/pame_equipment.h"
 
 namespace game {
@@ -31,17 +29,8 @@ int LayerOf(const char* name) { return std::max(engine::LayerMask::NameToLayer(n
 }  // namespace
 
 void pame_equipment::load_atlas() {
-  m_atlas.reset();
-  if (auto shared = engine::Resources::Load<engine::UIAtlas>(ATLAS_PATH))
-    m_atlas = std::make_shared<engine::UIAtlas>(*shared);
-  else
-    engine::Debug::LogError(std::string("pame_equipment: no atlas \"") + ATLAS_PATH + "\"");
-  if (!m_atlas || engine::Platform::systemLanguage() == engine::SystemLanguage::Japanese) return;
   // The toolkit's copy keeps its material: the back button and the cursors carry no words.
-  if (auto english = engine::Resources::Load<engine::Material>(ATLAS_MATERIAL_EN))
-    m_atlas->setSpriteMaterial(english);
-  else
-    engine::Debug::LogWarning(std::string("pame_equipment: no material \"") + ATLAS_MATERIAL_EN + "\"");
+  m_atlas = ScreenSprites::LoadAtlas(ATLAS_PATH, ATLAS_MATERIAL_EN, "pame_equipment");
 }
 
 engine::Vector2 pame_equipment::PictureSize(const std::string& spr_name) {

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
 #include "game/online/GameCenterManagerAndroid.h"
@@ -190,17 +188,7 @@ void pame_result::clear_hud_panel() {
                             "\" with its scalable root to show");
 }
 
-void pame_result::load_atlas() {
-  m_atlas.reset();
-  if (auto shared = engine::Resources::Load<engine::UIAtlas>(ATLAS_PATH))
-    m_atlas = std::make_shared<engine::UIAtlas>(*shared);
-  if (!m_atlas || engine::Platform::systemLanguage() == engine::SystemLanguage::Japanese) return;
-  if (auto english = engine::Resources::Load<engine::Material>(ATLAS_MATERIAL_EN))
-    m_atlas->setSpriteMaterial(english);
-  else
-    engine::Debug::LogWarning(std::string("pame_result: no material \"") + ATLAS_MATERIAL_EN +
-                              "\"; the result keeps its Japanese words");
-}
+void pame_result::load_atlas() { m_atlas = ScreenSprites::LoadAtlas(ATLAS_PATH, ATLAS_MATERIAL_EN, "pame_result"); }
 
 void pame_result::read_values() {
   val_stage_no = GameManager::GetStageNumber();

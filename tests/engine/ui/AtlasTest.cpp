@@ -25,6 +25,12 @@ TEST_F(AtlasTest, LoadsByPathAsOneSharedAtlasWithNamedPixelRectangles) {
 }
 
 // The picture is 256 x 128; rows count down from the top, texture coordinates up from the bottom.
+TEST_F(AtlasTest, TheOuterSizeOfASpriteIsItsRectanglesAndZeroForAnUnknownName) {
+  EXPECT_EQ(atlas->GetOuterSize("plate"), Vector2(100, 50));
+  EXPECT_EQ(atlas->GetOuterSize("Plate"), Vector2(0, 0));
+  EXPECT_EQ(atlas->GetOuterSize(""), Vector2(0, 0));
+}
+
 TEST_F(AtlasTest, TextureRectanglesComeFromThePixelRectangles) {
   struct Case {
     const char* sprite;

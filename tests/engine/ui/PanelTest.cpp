@@ -138,6 +138,17 @@ TEST_F(ClipTest, IsVisibleTellsWhetherAnyPartLiesInsideTheClipRange) {
   EXPECT_TRUE(panel->IsVisible(*s));
 }
 
+TEST_F(ClipTest, AWidgetAsksItsOwnPanelAndIsVisibleWithoutOne) {
+  UISprite* row = MakeSprite("row", "plate", panel, {0, 200});
+  EXPECT_FALSE(row->IsVisibleInPanel());
+  row->transform().setLocalPosition({0, 0, 0});
+  EXPECT_TRUE(row->IsVisibleInPanel());
+  GameObject* loose = GameObject::Create("loose");
+  auto* free = loose->AddComponent<UISprite>();
+  loose->transform().setLocalPosition({0, 5000, 0});
+  EXPECT_TRUE(free->IsVisibleInPanel()) << "nothing clips a widget outside any panel";
+}
+
 TEST_F(ClipTest, AScrolledPanelKeepsItsWindowWhenTheClipCentreMovesAgainstIt) {
   // The scrolling pattern: panel at (0, offset), clip centre (0, -offset).
   const float offset = 30;

@@ -22,6 +22,7 @@
 #include "game/online/SnsManagerLoader.h"
 #include "game/screens/pame_title.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SceneStandIn.h"
 #include "tests/support/UiTap.h"
 
 namespace {
@@ -29,30 +30,7 @@ namespace {
 using MENU = game::pame_title::MENU;
 using game::SceneState;
 
-// While alive, the scene of that name is the given stand-in, or absent with none; afterwards
-// it is what it was before (the menu's scenes come from other parts of the game).
-class SceneStandIn {
- public:
-  SceneStandIn(std::string name, std::optional<engine::SceneManager::Builder> builder) : name_(std::move(name)) {
-    if (const engine::SceneManager::Builder* existing = engine::SceneManager::FindScene(name_)) saved_ = *existing;
-    if (builder)
-      engine::SceneManager::RegisterScene(name_, *builder);
-    else
-      engine::SceneManager::UnregisterScene(name_);
-  }
-  ~SceneStandIn() {
-    if (saved_)
-      engine::SceneManager::RegisterScene(name_, *saved_);
-    else
-      engine::SceneManager::UnregisterScene(name_);
-  }
-  SceneStandIn(const SceneStandIn&) = delete;
-  SceneStandIn& operator=(const SceneStandIn&) = delete;
-
- private:
-  std::string name_;
-  std::optional<engine::SceneManager::Builder> saved_;
-};
+using testsupport::SceneStandIn;
 
 // The entries that lead to a scene, and the scene.
 struct MenuScene {
