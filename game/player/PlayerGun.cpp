@@ -141,7 +141,7 @@ void PlayerGun::Start() {
   createAttack[ATTACK::SUB] = subAttack[subWeaponType];
   // An event mission may bar the main shot (and with it the charge attack).
   const EventBase* mission = GameManager::GetEventClass();
-  isNoMainAttack = mission && (mission->GetPlayerLimit() & EventPlayerController::EVENT_LIMIT::NO_MAIN) != 0;
+  if (mission && (mission->GetPlayerLimit() & EventPlayerController::EVENT_LIMIT::NO_MAIN) != 0) isNoMainAttack = true;
   EachStart();
 }
 

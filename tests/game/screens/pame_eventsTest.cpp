@@ -263,6 +263,16 @@ TEST_F(EventScreenTest, TapsThatChooseNothing) {
   }
 }
 
+TEST_F(EventScreenTest, ATouchThatMovesTwentyPixelsIsStillATapAndOneMoreIsNot) {
+  for (const auto& [moved, chooses] : {std::pair{20.0f, true}, std::pair{21.0f, false}}) {
+    SCOPED_TRACE(moved);
+    Open();
+    const Vector2 at = PointOf(Trophy(0, 2));
+    Drag({at.x, at.y - moved}, moved);
+    EXPECT_EQ(Chose(), chooses);
+  }
+}
+
 TEST_F(EventScreenTest, TenFramesAfterAHitATapCountsAgain) {
   Open();
   TapPlate(1);
