@@ -30,7 +30,7 @@ bool ParseSaveSlot(const std::string& text, SaveSlot& out) {
 const char* AppUsage() {
   return "usage: orvane [--headless | --offscreen] [--frames N] [--seed S] [--data-dir DIR]\n"
          "              [--input FILE]... [--save-slot SLOT=VALUE]... [--screenshot FILE] [--scene NAME]\n"
-         "              [--log] [--overdraw]\n";
+         "              [--language ja|en] [--log] [--overdraw]\n";
 }
 
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -87,7 +87,13 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
       ok = value(out.screenshotFile);
     else if (flag == "--scene")
       ok = value(out.scene);
-    else {
+    else if (flag == "--language") {
+      ok = value(out.language);
+      if (ok && out.language != "ja" && out.language != "en") {
+        error = flag + " needs ja or en, not \"" + out.language + "\"";
+        return false;
+      }
+    } else {
       error = "unknown flag: " + flag;
       return false;
     }

@@ -24,6 +24,8 @@ struct AppOptions {
   std::vector<SaveSlot> saveSlots;      // written into the save before the start scene loads it
   std::string screenshotFile;
   std::string scene;  // the scene to go to once the start scene has loaded the save
+  // "ja" or "en": the language the screens take instead of the system's (pictures of both).
+  std::string language;
   bool log = false;
   bool overdraw = false;  // a debug view: how many times each pixel is shaded
   bool help = false;

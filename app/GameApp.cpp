@@ -64,6 +64,9 @@ void SetUpPlatform(const AppOptions& options) {
   // After the data folder is chosen: --data-dir picks the settings file too.
   engine::Settings::LoadFromDataFolder();
   engine::Screen::SetSize(kWidth, kHeight);
+  if (!options.language.empty())
+    engine::Platform::OverrideLanguage(options.language == "ja" ? engine::SystemLanguage::Japanese
+                                                                : engine::SystemLanguage::English);
 }
 
 // Null when no GL context can be made.

@@ -119,14 +119,17 @@ void AtlasBuilder::FinishPainting() {
 
 namespace {
 // The painter of a registered atlas, made on its first registration; the atlas resource reads it.
-std::shared_ptr<LazyAtlas> RegisterLazyAtlas(const std::string& atlasPath, const std::string& englishMaterialPath,
-                                             std::function<AtlasData()> source) {
-  std::shared_ptr<LazyAtlas>& lazy = Registered()[atlasPath + "\n" + englishMaterialPath];
+std::shared_ptr<LazyAtlas> LazyAtlasFor(const std::string& key, std::function<AtlasData()> source) {
+  std::shared_ptr<LazyAtlas>& lazy = Registered()[key];
   if (!lazy) {
     lazy = std::make_shared<LazyAtlas>();
     lazy->source = std::move(source);
   }
-  std::shared_ptr<LazyAtlas> shared = lazy;
+  return lazy;
+}
+std::shared_ptr<LazyAtlas> RegisterLazyAtlas(const std::string& atlasPath, const std::string& englishMaterialPath,
+                                             std::function<AtlasData()> source) {
+  std::shared_ptr<LazyAtlas> shared = LazyAtlasFor(atlasPath + "\n" + englishMaterialPath, std::move(source));
   engine::Resources::Register<engine::UIAtlas>(atlasPath, [shared] { return shared->Get().MakeAtlas(); });
   return shared;
 }
@@ -141,6 +144,16 @@ void AtlasBuilder::Register(const std::string& atlasPath, const std::string& eng
 
 void AtlasBuilder::Register(const std::string& atlasPath, std::function<AtlasData()> source) {
   RegisterLazyAtlas(atlasPath, "", std::move(source));
+}
+
+void AtlasBuilder::RegisterMaterials(const std::string& japaneseMaterialPath, const std::string& englishMaterialPath,
+                                     std::function<AtlasData()> source) {
+  std::shared_ptr<LazyAtlas> shared =
+      LazyAtlasFor(japaneseMaterialPath + "\n" + englishMaterialPath, std::move(source));
+  engine::Resources::Register<engine::Material>(
+      japaneseMaterialPath, [shared] { return shared->Get().MakeMaterial(AtlasData::Language::Japanese); });
+  engine::Resources::Register<engine::Material>(
+      englishMaterialPath, [shared] { return shared->Get().MakeMaterial(AtlasData::Language::English); });
 }
 
 }  // namespace content

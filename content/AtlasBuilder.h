@@ -45,6 +45,10 @@ class AtlasBuilder {
                        std::function<AtlasData()> source);
   // The same for an atlas whose words are the same for every player: no English material.
   static void Register(const std::string& atlasPath, std::function<AtlasData()> source);
+  // Only the two materials of a data file, by path: pictures that a screen swaps into an atlas
+  // whose layout they share (the tutorial's page spreads).
+  static void RegisterMaterials(const std::string& japaneseMaterialPath, const std::string& englishMaterialPath,
+                                std::function<AtlasData()> source);
   // Paints a registered atlas (and its English picture too, if asked) on a thread of its own,
   // while the caller builds the rest of a scene; nothing when it is painted already. Painting
   // touches nothing but the atlas data and the font files, so the pictures are the same as on

@@ -2,6 +2,7 @@
 
 #include "content/AtlasBuilder.h"
 #include "content/AtlasData.h"
+#include "content/TutorialSpreads.h"
 
 namespace content {
 namespace {
@@ -18,6 +19,15 @@ constexpr const char* kResultAtlas =
 constexpr const char* kEquipmentAtlas =
 #include "content/atlas/equipment.atlas"
     ;
+constexpr const char* kCreditAtlas =
+#include "content/atlas/credit.atlas"
+    ;
+constexpr const char* kTutorialAtlas =
+#include "content/atlas/tutorial.atlas"
+    ;
+constexpr const char* kLogoAtlas =
+#include "content/atlas/logo.atlas"
+    ;
 constexpr const char* kConfigAtlas =
 #include "content/atlas/config.atlas"
     ;
@@ -27,6 +37,10 @@ constexpr const char* kStatusAtlas =
 constexpr const char* kEventAtlas =
 #include "content/atlas/event.atlas"
     ;
+
+AtlasData TutorialSpread(int n) {
+  return TutorialSpreads::Spread(AtlasData::Parse(kTutorialAtlas, "content/atlas/tutorial.atlas"), n);
+}
 }  // namespace
 
 void RegisterAtlases() {
@@ -37,6 +51,15 @@ void RegisterAtlases() {
                          [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
   AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
                          [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
+  AtlasBuilder::Register(kCreditAtlasPath, [] { return AtlasData::Parse(kCreditAtlas, "content/atlas/credit.atlas"); });
+  AtlasBuilder::Register(kLogoAtlasPath, [] { return AtlasData::Parse(kLogoAtlas, "content/atlas/logo.atlas"); });
+  AtlasBuilder::Register(kTutorialAtlasPath, [] { return TutorialSpread(1); });
+  AtlasBuilder::RegisterMaterials("material/Tutorial_mat_01", "material/Tutorial_mat_en_01",
+                                  [] { return TutorialSpread(1); });
+  AtlasBuilder::RegisterMaterials("material/Tutorial_mat_02", "material/Tutorial_mat_en_02",
+                                  [] { return TutorialSpread(2); });
+  AtlasBuilder::RegisterMaterials("material/Tutorial_mat_03", "material/Tutorial_mat_en_03",
+                                  [] { return TutorialSpread(3); });
   AtlasBuilder::Register(kConfigAtlasPath, [] { return AtlasData::Parse(kConfigAtlas, "content/atlas/config.atlas"); });
   AtlasBuilder::Register(kStatusAtlasPath, [] { return AtlasData::Parse(kStatusAtlas, "content/atlas/status.atlas"); });
   AtlasBuilder::Register(kEventAtlasPath, kEventEnglishMaterialPath,

@@ -90,10 +90,14 @@ void TitleScene::Build() {
   AtlasBuilder::StartPainting(kTitleAtlasPath, false);
   engine::GameObject* driverObject = engine::GameObject::Create("Title");
   driverObject->AddComponent<game::Title>()->customSkin = LoadSkin();
-  BuildCamera();
-  BuildSky();
+  BuildBackdrop();
   BuildUiRoot();
   AtlasBuilder::FinishPainting();
+}
+
+void TitleScene::BuildBackdrop() {
+  BuildCamera();
+  BuildSky();
 }
 
 void TitleScene::Register() {

@@ -11,6 +11,8 @@ class TitleScene {
 
   static void Register();
   static void Build();
+  // The title's main camera over its drifting sky, for the menu scenes that open from the title.
+  static void BuildBackdrop();
 };
 
 }  // namespace content

@@ -32,9 +32,11 @@ name=""
 while IFS= read -r line; do
   [[ -z "$line" || "$line" =~ ^[[:space:]]*# ]] && continue
   if [[ "$line" == [[:space:]]* ]]; then
-    # A scenario's own lines: the save it starts from matters to the picture, the log lines do not.
+    # A scenario's own lines: the save it starts from and its language matter to the picture, the
+    # log lines do not.
     read -r word slot value <<< "$line"
     [[ "$word" == "save" && -n "$name" ]] && args+=(--save-slot "$slot=$value")
+    [[ "$word" == "language" && -n "$name" ]] && args+=(--language "$slot")
     continue
   fi
   start

@@ -11,6 +11,7 @@
 #include "game/core/MySound.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Score.h"
+#include "game/core/SpriteAnimManager.h"
 #include "game/core/TextureManager.h"
 #include "game/enemies/EnemyParameter.h"
 #include "game/enemies/formations/EnemyGroup.h"
@@ -26,12 +27,15 @@
 #include "game/screens/AdUtilityScript.h"
 #include "game/screens/Pame_Lib.h"
 #include "game/screens/pame_config.h"
+#include "game/screens/pame_credit.h"
 #include "game/screens/pame_equipment.h"
 #include "game/screens/pame_events.h"
 #include "game/screens/pame_interface.h"
+#include "game/screens/pame_logo.h"
 #include "game/screens/pame_result.h"
 #include "game/screens/pame_status.h"
 #include "game/screens/pame_title.h"
+#include "game/screens/pame_tutorial.h"
 
 namespace game {
 
@@ -46,6 +50,7 @@ void ResetStatics() {
   Draw::Reset();
   TextureManager::Reset();
   FPS::Reset();
+  SpriteAnimManager::Reset();
   FileUtils::Reset();
   BaseScene::Reset();
   Logo::Reset();
@@ -55,6 +60,9 @@ void ResetStatics() {
   pame_interface::Reset();
   pame_result::Reset();
   pame_title::Reset();
+  pame_credit::Reset();
+  pame_tutorial::Reset();
+  pame_logo::Reset();
   pame_config::Reset();
   pame_status::Reset();
   Config::Reset();

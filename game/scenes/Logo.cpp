@@ -3,11 +3,14 @@
 #include "game/core/Fade.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
+#include "game/screens/pame_logo.h"
 
 namespace game {
 
 void Logo::Init() {
   Fade::RequestFadeInBlack();
+  // The studio's logo shows through the fade while the save loads.
+  pame_logo::init();
   if (PlayerData* data = PlayerData::GetInstance()) {
     data->Init();
     // Reads the file again: the first-run set-up may just have written it.

@@ -32,15 +32,28 @@ engine::GameObject* ScreenSprites::Make(const std::string& name, const std::stri
   return obj;
 }
 
+engine::GameObject* ScreenSprites::MakeAtCorner(const std::string& name, const std::string& spr_name, int depth,
+                                                const std::shared_ptr<engine::UIAtlas>& atlas,
+                                                engine::GameObject* parent, engine::Vector2 topLeft) {
+  engine::GameObject* obj = Make(name, spr_name, depth, atlas, parent);
+  const engine::Vector3 size = obj->transform().localScale();
+  obj->transform().setLocalPosition({topLeft.x + size.x / 2, topLeft.y - size.y / 2, 0});
+  return obj;
+}
+
+std::shared_ptr<engine::UIAtlas> ScreenSprites::CopyOfAtlas(const std::string& path) {
+  auto shared = engine::Resources::Load<engine::UIAtlas>(path);
+  return shared ? std::make_shared<engine::UIAtlas>(*shared) : nullptr;
+}
+
 std::shared_ptr<engine::UIAtlas> ScreenSprites::LoadAtlas(const std::string& atlasPath,
                                                           const std::string& englishMaterialPath,
                                                           const std::string& screenName) {
-  auto shared = engine::Resources::Load<engine::UIAtlas>(atlasPath);
-  if (!shared) {
+  auto atlas = CopyOfAtlas(atlasPath);
+  if (!atlas) {
     engine::Debug::LogError(screenName + ": no atlas \"" + atlasPath + "\"; its sprites draw nothing");
     return nullptr;
   }
-  auto atlas = std::make_shared<engine::UIAtlas>(*shared);
   if (engine::Platform::systemLanguage() == engine::SystemLanguage::Japanese) return atlas;
   if (auto english = engine::Resources::Load<engine::Material>(englishMaterialPath))
     atlas->setSpriteMaterial(english);

@@ -18,6 +18,13 @@ struct ScreenSprites {
   // (at the world root without one), at the parent's origin, its local scale the picture's size.
   static engine::GameObject* Make(const std::string& name, const std::string& spr_name, int depth,
                                   const std::shared_ptr<engine::UIAtlas>& atlas, engine::GameObject* parent);
+  // Make, then placed with its top-left corner at topLeft in the parent's space.
+  static engine::GameObject* MakeAtCorner(const std::string& name, const std::string& spr_name, int depth,
+                                          const std::shared_ptr<engine::UIAtlas>& atlas, engine::GameObject* parent,
+                                          engine::Vector2 topLeft);
+  // A screen's own copy of the atlas at that path, so it may swap the material without touching
+  // anyone else's; null when there is none.
+  static std::shared_ptr<engine::UIAtlas> CopyOfAtlas(const std::string& path);
   // A private copy of the atlas at that path (the screen may swap its material without touching
   // anyone else's), with the English material when the system language is not Japanese. Null,
   // logged under the screen's name, without the atlas; a missing material only logs.

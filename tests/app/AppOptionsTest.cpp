@@ -12,10 +12,11 @@ bool Parse(std::vector<const char*> args, app::AppOptions& out, std::string& err
 TEST(AppOptionsTest, ReadsEveryFlag) {
   app::AppOptions o;
   std::string error;
-  ASSERT_TRUE(Parse({"--headless", "--frames",     "120",     "--seed",   "7",           "--data-dir", "D",
-                     "--input",    "in.txt",       "--input", "more.txt", "--save-slot", "61=2",       "--save-slot",
-                     "3=-1",       "--screenshot", "t.png",   "--scene",  "play",        "--log"},
-                    o, error))
+  ASSERT_TRUE(
+      Parse({"--headless", "--frames", "120",      "--seed",      "7",          "--data-dir",  "D",    "--input",
+             "in.txt",     "--input",  "more.txt", "--save-slot", "61=2",       "--save-slot", "3=-1", "--screenshot",
+             "t.png",      "--scene",  "play",     "--log",       "--language", "ja"},
+            o, error))
       << error;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 120u);
@@ -25,6 +26,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.saveSlots, (std::vector<app::SaveSlot>{{61, 2}, {3, -1}}));
   EXPECT_EQ(o.screenshotFile, "t.png");
   EXPECT_EQ(o.scene, "play");
+  EXPECT_EQ(o.language, "ja");
   EXPECT_TRUE(o.log);
   EXPECT_TRUE(o.FixedClock());
 
@@ -47,6 +49,10 @@ TEST(AppOptionsTest, RefusesBadInput) {
       {"--input", ""},
       {"--screenshot", ""},
       {"--scene", ""},
+      // The screens come in Japanese and English only.
+      {"--language", ""},
+      {"--language", "fr"},
+      {"--language", "JA"},
       // A save slot is one of the save's int slots, given a whole number.
       {"--save-slot", "61"},
       {"--save-slot", "=2"},

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Platform.h"
 #include "game/scenes/Logo.h"
 
 namespace apptest {
@@ -77,8 +78,11 @@ std::vector<Scenario> ReadScenarios(const std::string& folder) {
       out.back().never.push_back(text);
     else if (After(entry, "save", text))
       ReadSaveSlot(text, out.back(), lineNumber);
+    else if (After(entry, "language", text) && (text == "ja" || text == "en"))
+      out.back().language = text;
     else
-      Note(out.back(), lineNumber, "expected \"expect <log line>\", \"never <log line>\" or \"save <slot> <value>\"");
+      Note(out.back(), lineNumber,
+           "expected \"expect <log line>\", \"never <log line>\", \"save <slot> <value>\" or \"language <ja|en>\"");
   }
   return out;
 }
@@ -96,6 +100,12 @@ bool PrepareInProcess(const Scenario& s, engine::ScriptedInput& script) {
   for (const std::string& input : s.inputs) paths.push_back(ORVANE_SCENARIOS_DIR "/" + input);
   const bool read = script.LoadFiles(paths);
   app::PresetSave(s.save);
+  // A run without a language of its own takes the system's, whatever the run before it had.
+  if (s.language.empty())
+    engine::Platform::ClearLanguageOverride();
+  else
+    engine::Platform::OverrideLanguage(s.language == "ja" ? engine::SystemLanguage::Japanese
+                                                          : engine::SystemLanguage::English);
   game::Logo::SetFirstScene(s.scene);
   return read;
 }
@@ -117,6 +127,7 @@ std::string HeadlessArgsOf(const Scenario& s, const std::string& dataDir) {
   for (const std::string& input : s.inputs) args += " --input " ORVANE_SCENARIOS_DIR "/" + input;
   for (const app::SaveSlot& slot : s.save)
     args += " --save-slot " + std::to_string(slot.key) + "=" + std::to_string(slot.value);
+  if (!s.language.empty()) args += " --language " + s.language;
   return args;
 }
 

@@ -22,6 +22,7 @@ struct Scenario {
   uint64_t frames = 0;
   std::vector<std::string> inputs;  // files of the scenarios folder, played as one script
   std::vector<app::SaveSlot> save;  // slots set in the save before the run ("save <slot> <value>")
+  std::string language;             // "ja" or "en" for the screens ("language <ja|en>"); empty: the system's
   std::vector<std::string> expect;  // log lines the run prints, in this order
   std::vector<std::string> never;   // log lines the run must not print
   std::string problem;              // why a line of it could not be read; empty when it reads well

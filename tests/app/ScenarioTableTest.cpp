@@ -46,3 +46,18 @@ TEST(ScenarioTableTest, ABadSaveLineNamesItsLine) {
     EXPECT_EQ(table[0].problem, "scenarios.txt line 2: expected \"save <slot> <value>\"") << bad;
   }
 }
+
+TEST(ScenarioTableTest, ALanguageLineGivesTheRunItsLanguageAndOnlyJaOrEnIsOne) {
+  const auto table = Read(
+      "ja  tutorial  1  60  -\n"
+      "  language ja\n"
+      "none  title  1  60  -\n"
+      "fr  title  1  60  -\n"
+      "  language fr\n");
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[0].language, "ja");
+  EXPECT_NE(apptest::HeadlessArgsOf(table[0], "/d").find("--language ja"), std::string::npos);
+  EXPECT_EQ(table[1].language, "");
+  EXPECT_EQ(apptest::HeadlessArgsOf(table[1], "/d").find("--language"), std::string::npos);
+  EXPECT_NE(table[2].problem.find("line 5"), std::string::npos) << table[2].problem;
+}
