@@ -13,5 +13,6 @@ void BuildBossStage1(engine::GameObject& root);
 void BuildBossStage2(engine::GameObject& root);
 void BuildBossStage3(engine::GameObject& root);
 void BuildBossStage4(engine::GameObject& root);
+void BuildBossStage8(engine::GameObject& root);
 
 }  // namespace content
