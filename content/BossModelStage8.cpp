@@ -30,7 +30,7 @@ using Parts = BossKit::Parts;
 using Color = Palette::Color;
 
 // The body sits below the core's point, so that at its battle place the boss clears the HUD.
-constexpr float kCoreOffset = -2.0f;
+constexpr float kCoreOffset = -3.0f;
 // The last boss's own colours: a dark violet hull, teal lights and a white-hot eye.
 constexpr Color kHull{0.30f, 0.24f, 0.42f};
 constexpr Color kHullLight{0.62f, 0.56f, 0.80f};
@@ -41,7 +41,7 @@ constexpr Color kEye{1.0f, 0.95f, 0.85f};
 // Where the arms and wings sit folded under the body (form 1) and spread (forms 2 and 3).
 constexpr float kArmFoldedX = 1.2f, kArmSpreadX = 4.4f, kArmFoldedZ = 1.0f, kArmSpreadZ = -0.4f;
 constexpr float kArmFoldedScale = 0.35f;
-constexpr float kWingFoldedX = 1.0f, kWingSpreadX = 3.8f, kWingZ = 2.6f;
+constexpr float kWingFoldedX = 1.0f, kWingSpreadX = 3.4f, kWingZ = -0.2f;
 constexpr float kWingFoldedScale = 0.3f;
 constexpr float kHeadTilt = -90.0f;  // the head's own Z axis points up: it turns about it
 
@@ -66,9 +66,10 @@ Parts Crown() {
 // about its own Z axis.
 Parts Head() {
   const glm::mat4 untilt = glm::mat4_cast(glm::inverse(engine::Transform::Euler({kHeadTilt, 0, 0})));
-  Parts parts = {BossShape(MeshBuilder::Sphere(0.95f, 12, 6), {0, 0, 0}, kHullLight, {0, 0, 0}, {1, 0.7f, 1.3f}),
-                 BossShape(MeshBuilder::Box({1.3f, 0.3f, 0.5f}), {0, 0.25f, -0.9f}, kEye),
-                 BossShape(MeshBuilder::Cone(0.3f, 0.0f, 1.4f, 6), {0, 0.6f, 0.2f}, kDark, {-60, 0, 0})};
+  Parts parts = {BossShape(MeshBuilder::Sphere(0.95f, 12, 6), {0, 0, 0}, kHullLight, {0, 0, 0}, {1.1f, 0.8f, 1.2f}),
+                 BossShape(MeshBuilder::Sphere(0.42f, 10, 5), {0, 0.2f, -0.95f}, kEye),
+                 BossShape(MeshBuilder::Box({0.25f, 0.3f, 1.4f}), {0.55f, 0.55f, 0.3f}, kLight, {0, 0, 20}),
+                 BossShape(MeshBuilder::Box({0.25f, 0.3f, 1.4f}), {-0.55f, 0.55f, 0.3f}, kLight, {0, 0, -20})};
   for (auto& part : parts) part.transform = untilt * part.transform;
   return parts;
 }

@@ -170,6 +170,7 @@ void EnemyBoss_st8::UpdateMain() {
       if (refAnimation && refAnimation->IsPlaying(motion1)) return;
       OpenPair(BOSS_PART::front_left, BOSS_PART::front_right);
       state = STATE::FORM_1;
+      engine::Debug::Log("EnemyBoss_st8: form 1");
       return;
     case STATE::FORM_1:
       MoveUpdate();
@@ -186,6 +187,7 @@ void EnemyBoss_st8::UpdateMain() {
       OpenPair(BOSS_PART::left_arm1, BOSS_PART::right_arm1);
       SetClipSpeed(BOSS_ANIM::DUMMY_MOTION_2, animSpeed);
       state = STATE::FORM_2;
+      engine::Debug::Log("EnemyBoss_st8: form 2");
       return;
     case STATE::FORM_2:
       if (!ClipPlays()) {
@@ -213,6 +215,7 @@ void EnemyBoss_st8::UpdateMain() {
         }
       SetClipSpeed(BOSS_ANIM::DUMMY_MOTION_3, animSpeed);
       state = STATE::FORM_3;
+      engine::Debug::Log("EnemyBoss_st8: form 3");
       return;
     case STATE::FORM_3:
       if (!ClipPlays()) Play(BOSS_ANIM::DUMMY_MOTION_3);
@@ -234,6 +237,7 @@ void EnemyBoss_st8::UpdateMain() {
       for (int part = 0; part < BOSS_PART::MAX; ++part) OpenPart(part);
       attackState = 0;
       state = STATE::RING_BOMBARDMENT;
+      engine::Debug::Log("EnemyBoss_st8: the ring bombardment");
       return;
     case STATE::RING_BOMBARDMENT:
       Bombard();
@@ -242,6 +246,7 @@ void EnemyBoss_st8::UpdateMain() {
       isInvalid = false;
       attackTime = 0.0f;
       state = STATE::CORE_ALONE;
+      engine::Debug::Log("EnemyBoss_st8: the core fights alone");
       return;
     default:
       if (!ClipPlays()) Play(BOSS_ANIM::DUMMY_MOTION_3);

@@ -127,6 +127,7 @@ class EnemyBoss_st8 : public StageBoss {
   void OrderAttackVer03Charge();
 
   // Shot makers at a muzzle; nothing while the boss script is off.
+  using Enemy::CreateShotGun;
   void CreateShotGun(engine::Transform* trans, float angle);
   void CreateChargeShot(engine::Transform* trans);
   void CreateLaser(engine::Transform* trans, float time);
