@@ -134,22 +134,22 @@ void BossKit::Thruster(engine::GameObject* parent, Vector3 position) {
   exhaust->endColor = Palette::WithAlpha(Palette::kEnemyOrange, 0);
 }
 
-engine::GameObject* BossKit::Muzzle(engine::GameObject* parent, const std::string& name, Vector3 position) {
-  engine::GameObject* muzzle = Piece(parent, name, position, {0, 180, 0});
+engine::GameObject* BossKit::Muzzle(engine::GameObject* parent, const std::string& name, Vector3 position, float yaw) {
+  engine::GameObject* muzzle = Piece(parent, name, position, {0, yaw, 0});
   muzzle->layer = engine::LayerMask::NameToLayer(kEnemy);
   return muzzle;
 }
 
-void BossKit::Clip(const std::vector<Swing>& swings) {
+void BossKit::Clip(const std::vector<Swing>& swings, const std::vector<Track>& tracks, float seconds) {
   static std::map<std::string, std::shared_ptr<engine::AnimationClip>> clips;
   std::shared_ptr<engine::AnimationClip>& clip = clips[stageName_];
   if (!clip) {
     constexpr int kFramesPerSecond = 30;
     constexpr int kKeyEvery = 2;  // frames
-    clip = std::make_shared<engine::AnimationClip>(game::EnemyBoss::kEntryClip, kClipSeconds,
+    clip = std::make_shared<engine::AnimationClip>(game::EnemyBoss::kEntryClip, seconds,
                                                    static_cast<float>(kFramesPerSecond));
     clip->wrapMode = engine::WrapMode::Once;
-    const int frames = static_cast<int>(kClipSeconds) * kFramesPerSecond;
+    const int frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
     for (const Swing& swing : swings) {
       engine::AnimationCurve curve;
       for (int frame = 0; frame <= frames; frame += kKeyEvery) {
@@ -159,6 +159,11 @@ void BossKit::Clip(const std::vector<Swing>& swings) {
             swing.base + swing.amplitude * std::sin(2.0f * engine::kPi * static_cast<float>(swing.cycles) * phase));
       }
       clip->SetCurve(swing.path, swing.property, curve);
+    }
+    for (const Track& track : tracks) {
+      engine::AnimationCurve curve;
+      for (const auto& [time, value] : track.keys) curve.AddKey(time, value);
+      clip->SetCurve(track.path, track.property, curve);
     }
   }
   auto* animation = root_.AddComponent<engine::Animation>();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -69,8 +70,8 @@ class BossKit {
   // An engine's exhaust at the back of the body: a short glow in flight that draws out into a
   // trail when the boss climbs away at a time-out.
   void Thruster(engine::GameObject* parent, Vector3 position);
-  // A plain muzzle (the boss makes its own shots there), facing down the screen.
-  engine::GameObject* Muzzle(engine::GameObject* parent, const std::string& name, Vector3 position);
+  // A plain muzzle (the boss makes its own shots there), facing down the screen unless turned.
+  engine::GameObject* Muzzle(engine::GameObject* parent, const std::string& name, Vector3 position, float yaw = 180.0f);
 
   // A swing of one animated value over the boss's clip: base + amplitude x sin, whole cycles, so
   // that the clip ends as it began and can replay in battle without a jump.
@@ -81,10 +82,18 @@ class BossKit {
     float amplitude = 0.0f;
     int cycles = 1;
   };
+  // A keyed motion of one animated value: (seconds, value) pairs, straight lines between them. For
+  // a clip that replays, the last value is the first.
+  struct Track {
+    std::string path;
+    std::string property;
+    std::vector<std::pair<float, float>> keys;
+  };
   // The boss's animation with its default clip "Take 001" (the entry and opening motion, replayed
-  // in battle by some bosses): kClipSeconds long at 30 frames a second.
+  // in battle by some bosses): `seconds` long (kClipSeconds unless the boss cuts longer clips out
+  // of it) at 30 frames a second.
   static constexpr float kClipSeconds = 4.0f;
-  void Clip(const std::vector<Swing>& swings);
+  void Clip(const std::vector<Swing>& swings, const std::vector<Track>& tracks = {}, float seconds = kClipSeconds);
 
   engine::GameObject& root() const { return root_; }
 

@@ -20,14 +20,12 @@ void Bosses::Register() {
   BossEffects::Register();
   LastBossTextures::Register();
   using Build = void (*)(engine::GameObject&);
-  // Stages 5 to 7 are not modelled yet: their places stay empty.
   static constexpr Build kBuilds[kModelCount] = {BuildBossStage1, BuildBossStage2, BuildBossStage3, BuildBossStage4,
-                                                 nullptr,         nullptr,         nullptr,         BuildBossStage8};
+                                                 BuildBossStage5, BuildBossStage6, BuildBossStage7, BuildBossStage8};
   for (int boss = 0; boss < kModelCount; ++boss) {
     const char* path = Enemies::kEnemyPaths[game::EnemyGenerator::ENEMY_TYPE::BOSS_01 + boss];
     const std::string name = "boss_st" + std::to_string(boss + 1);
     const Build build = kBuilds[boss];
-    if (!build) continue;
     engine::Resources::Register<engine::Prefab>(
         path, [name, build] { return std::make_shared<engine::Prefab>(name, build); });
   }

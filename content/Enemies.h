@@ -29,9 +29,9 @@ class Enemies {
                                                           "Prefab/Enemy/boss_02",
                                                           "Prefab/Enemy/boss_03",
                                                           "Prefab/Enemy/boss_04",
-                                                          "",
-                                                          "",
-                                                          "",
+                                                          "Prefab/Enemy/boss_05",
+                                                          "Prefab/Enemy/boss_06",
+                                                          "Prefab/Enemy/boss_07",
                                                           "Prefab/Enemy/boss_08"};
   static constexpr const char* kExplosion = "Prefab/Enemy/Explosion";
   static constexpr const char* kExplosionMiddle = "Prefab/Enemy/ExplosionMiddle";

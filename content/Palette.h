@@ -52,6 +52,11 @@ struct Palette {
   static constexpr Color kBossCrimson{0.9f, 0.2f, 0.17f};  // stage 2
   static constexpr Color kBossAmber{1.0f, 0.78f, 0.25f};   // stage 3
   static constexpr Color kBossSand{0.9f, 0.74f, 0.5f};     // stage 4
+  static constexpr Color kBossViolet{0.62f, 0.4f, 1.0f};   // stage 5
+  static constexpr Color kBossLime{0.66f, 0.86f, 0.2f};    // stage 6
+  static constexpr Color kBossRose{1.0f, 0.5f, 0.66f};     // stage 7
+  // The glow of a boss's inner works, shown while its shields stand open.
+  static constexpr Color kBossCoreGlow{1.0f, 0.55f, 0.9f};
 
   // Shots. The enemies' are hot, brighter than their hulls' orange, with a light rim; the
   // player's are bright and cool.

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/core/GameManager.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
 
 namespace game {
@@ -39,8 +38,7 @@ void EnemyBoss_st2::EachBossInit() {
 // A closed part's mounts work out their own numbers when they are first switched on, which would
 // undo a tuning made at creation; so they are tuned once the parts have opened and woken them.
 void EnemyBoss_st2::TuneMounts() {
-  int level = GameManager::GetGameLevel();
-  if (level < 0 || level >= GameManager::GAME_LEVEL::MAX) level = GameManager::GAME_LEVEL::NORMAL;
+  const int level = Difficulty();
   for (int i : kVulcans)
     if (BossWeaponBase* vulcan = Attacker(i)) vulcan->SetShotNum(kVulcanShotNum[level]);
   for (int i : kLasers) {

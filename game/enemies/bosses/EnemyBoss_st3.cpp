@@ -16,8 +16,7 @@ EnemyBoss_st3::EnemyBoss_st3() {
 
 void EnemyBoss_st3::EachBossInit() {
   FindMounts(kAttackerNames, attackerObject, attackerScript);
-  int level = GameManager::GetGameLevel();
-  if (level < 0 || level >= GameManager::GAME_LEVEL::MAX) level = GameManager::GAME_LEVEL::NORMAL;
+  const int level = Difficulty();
   ver2WaitTime = ver2Time = kVolleyWait[level];
 
   refAnimation = CoreAnimation();

@@ -3,12 +3,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
-#include "game/enemies/attacks/EnemyAttackLaser.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
 
 namespace game {
@@ -38,10 +36,7 @@ void EnemyBoss_st4::EachBossInit() {
 
 BossWeaponBase* EnemyBoss_st4::Attacker(int index) const { return Live(attackerObject[index], attackerScript[index]); }
 
-engine::Transform* EnemyBoss_st4::Muzzle(int index) const {
-  engine::GameObject* muzzle = attackPositionObject[index].Get();
-  return muzzle && !muzzle->IsDestroyRequested() ? attackPositionTransform[index] : nullptr;
-}
+engine::Transform* EnemyBoss_st4::Muzzle(int index) const { return LiveTransform(attackPositionObject[index]); }
 
 void EnemyBoss_st4::UpdateMain() {
   const std::string motion = kAnimNames[laserAnim];
@@ -115,11 +110,7 @@ bool EnemyBoss_st4::FireSide(int side) {
 }
 
 void EnemyBoss_st4::CreateLaser(engine::Transform* trans, float time) {
-  if (!enabled() || !trans || !laserObject) return;
-  engine::GameObject* beam = engine::Instantiate(laserObject, trans->position(), trans->rotation());
-  if (!beam) return;
-  beam->transform().SetParent(trans, true);
-  if (auto* laser = beam->GetComponent<EnemyAttackLaser>()) laser->SetData(time, laserScale);
+  CreateBeam(laserObject, trans, time, laserScale);
 }
 
 void EnemyBoss_st4::UpdateMissile() {

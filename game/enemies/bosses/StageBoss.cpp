@@ -4,7 +4,10 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameManager.h"
+#include "game/enemies/attacks/EnemyAttackLaser.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
 
 namespace game {
@@ -61,6 +64,32 @@ std::shared_ptr<engine::AnimationClip> StageBoss::AddDefaultClipFrames(const std
   }
   animation->AddClip(animation->clip, name, 0, lastFrame);
   return animation->GetClip(name);
+}
+
+void StageBoss::ShieldParts(bool shielded) {
+  for (const auto& part : refChildPartObject)
+    if (engine::GameObject* object = part.Get(); object && !object->IsDestroyRequested())
+      object->SendMessage("SetInvalidFlag", shielded);
+}
+
+engine::GameObject* StageBoss::CreateBeam(const std::shared_ptr<engine::Prefab>& beamPrefab, engine::Transform* muzzle,
+                                          float time, float width) {
+  if (!enabled() || !muzzle || !beamPrefab) return nullptr;
+  engine::GameObject* beam = engine::Instantiate(beamPrefab, muzzle->position(), muzzle->rotation());
+  if (!beam) return nullptr;
+  beam->transform().SetParent(muzzle, true);
+  if (auto* laser = beam->GetComponent<EnemyAttackLaser>()) laser->SetData(time, width);
+  return beam;
+}
+
+int StageBoss::Difficulty() {
+  const int level = GameManager::GetGameLevel();
+  return level < 0 || level >= GameManager::GAME_LEVEL::MAX ? static_cast<int>(GameManager::GAME_LEVEL::NORMAL) : level;
+}
+
+engine::Transform* StageBoss::LiveTransform(const engine::Ref<engine::GameObject>& object) {
+  engine::GameObject* o = object.Get();
+  return o && !o->IsDestroyRequested() ? &o->transform() : nullptr;
 }
 
 }  // namespace game

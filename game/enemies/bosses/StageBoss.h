@@ -11,13 +11,15 @@
 namespace engine {
 class AnimationClip;
 class GameObject;
+class Prefab;
+class Transform;
 }  // namespace engine
 
 namespace game {
 
 class BossWeaponBase;
 
-// What the bosses of stages 1 to 4 share around their own attack cycles: their weapon mounts found
+// What the stage bosses share around their own attack cycles: their weapon mounts found
 // inside their own hierarchy, the approach and opening of the core that each of them runs with its
 // own clip, and the clips cut from the default one.
 class StageBoss : public EnemyBoss {
@@ -52,6 +54,16 @@ class StageBoss : public EnemyBoss {
   // Adds frames 0..lastFrame of the default clip under a new name; the copy is the boss's own, so
   // events can be added to it. Null (logged) without a clip player or a default clip.
   std::shared_ptr<engine::AnimationClip> AddDefaultClipFrames(const std::string& name, int lastFrame);
+  // Shields (true) or opens (false) every part that still exists, through "SetInvalidFlag".
+  void ShieldParts(bool shielded);
+  // A laser beam of the boss's own at a muzzle, riding on it (so it goes with the muzzle's part), for
+  // time seconds at the given width. Only while the core script runs; null when none is made.
+  engine::GameObject* CreateBeam(const std::shared_ptr<engine::Prefab>& beamPrefab, engine::Transform* muzzle,
+                                 float time, float width);
+  // The difficulty as an index of the bosses' tables (normal when the hub holds none of the five).
+  static int Difficulty();
+  // The transform of an object while it lives.
+  static engine::Transform* LiveTransform(const engine::Ref<engine::GameObject>& object);
 };
 
 }  // namespace game
