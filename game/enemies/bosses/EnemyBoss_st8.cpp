@@ -18,7 +18,6 @@
 #include "game/core/MyMath.h"
 #include "game/core/MySound.h"
 #include "game/core/SceneFreeze.h"
-#include "game/enemies/attacks/EnemyAttackLaser.h"
 #include "game/enemies/attacks/EnemyAttackShotGun.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
 
@@ -384,11 +383,7 @@ void EnemyBoss_st8::CreateChargeShot(engine::Transform* trans) {
 }
 
 void EnemyBoss_st8::CreateLaser(engine::Transform* trans, float time) {
-  if (!enabled() || !trans || !laserObject) return;
-  engine::GameObject* beam = engine::Instantiate(*laserObject, trans->position(), trans->rotation());
-  if (!beam) return;
-  beam->transform().SetParent(trans, true);
-  if (auto* laser = beam->GetComponent<EnemyAttackLaser>()) laser->SetData(time, laserScale);
+  CreateBeam(laserObject, trans, time, laserScale);
 }
 
 void EnemyBoss_st8::CreateRing(engine::Transform* trans, float angle) {
