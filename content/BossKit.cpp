@@ -1,5 +1,6 @@
 #include "content/BossKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -152,7 +153,8 @@ void BossKit::Clip(const std::vector<Swing>& swings, const std::vector<Track>& t
     const int frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
     for (const Swing& swing : swings) {
       engine::AnimationCurve curve;
-      for (int frame = 0; frame <= frames; frame += kKeyEvery) {
+      // Keyed every other frame, and on the last one, so that an odd length ends where it began.
+      for (int frame = 0; frame <= frames; frame = frame < frames ? std::min(frame + kKeyEvery, frames) : frames + 1) {
         const float phase = static_cast<float>(frame) / static_cast<float>(frames);
         curve.AddKey(
             static_cast<float>(frame) / kFramesPerSecond,

@@ -17,6 +17,8 @@ using engine::MeshBuilder;
 using engine::Vector3;
 using Parts = BossKit::Parts;
 constexpr Palette::Color kPart = Palette::kBossRose;
+// Every other wing membrane a shade darker, so the wing reads as jointed.
+constexpr Palette::Color kPartShade{kPart.r * 0.78f, kPart.g * 0.7f, kPart.b * 0.74f};
 // The body sits below the core's point, so that at its battle place the boss clears the HUD.
 constexpr float kCoreOffset = -4.0f;
 constexpr int kWingSegments = 6;
@@ -57,9 +59,9 @@ Parts Skull() {
 
 // A tail segment of the given width: a vertebra with a spike on top, the next one hung at its end.
 Parts Vertebra(float width, Palette::Color color) {
-  return {BossShape(MeshBuilder::Box({width, 0.8f, 1.6f}), {0, 0, 0.8f}, color),
+  return {BossShape(MeshBuilder::Box({width, 0.8f, 1.35f}), {0, 0, 0.7f}, color),
           BossShape(MeshBuilder::Cylinder(width * 0.42f, 0.9f, 8), {0, 0, 0}, Palette::kBossDark),
-          BossShape(MeshBuilder::Cone(0.3f, 0.0f, 0.7f, 5), {0, 0.7f, 0.8f}, Palette::kBossHullLight)};
+          BossShape(MeshBuilder::Cone(0.3f, 0.0f, 0.7f, 5), {0, 0.7f, 0.7f}, Palette::kBossHullLight)};
 }
 
 Parts TailFin() {
@@ -72,17 +74,22 @@ float SparLength(int index) {
   return 1.15f - 0.35f * static_cast<float>(index) / static_cast<float>(kWingSegments - 1);
 }
 
-// One spar of a wing, out along local x (to the left for side -1), with the membrane behind it;
-// later spars are shorter and slimmer.
+// One spar of a wing, out along local x (to the left for side -1), with its scalloped membrane
+// behind it and a claw at the joint; later spars are shorter and slimmer.
 Parts Spar(float side, int index) {
   const float t = static_cast<float>(index) / static_cast<float>(kWingSegments - 1);
   const float length = SparLength(index);
-  const float web = 1.6f - 0.8f * t;
-  return {BossShape(MeshBuilder::Box({length, 0.35f, 0.35f}), {side * length * 0.5f, 0.1f, 0}, Palette::kBossHullLight),
-          BossShape(MeshBuilder::Extrude(
-                        {{0.0f, 0.0f}, {side * length, 0.0f}, {side * length, web * 0.8f}, {0.0f, web}}, 0.12f),
-                    {0, 0, 0.1f}, kPart),
-          BossShape(MeshBuilder::Sphere(0.25f, 6, 3), {0, 0.1f, 0}, Palette::kBossDark)};
+  const float web = 1.7f - 0.8f * t;
+  return {BossShape(MeshBuilder::Box({length, 0.35f, 0.35f}), {side * length * 0.5f, 0.15f, 0}, Palette::kBossDark),
+          BossShape(MeshBuilder::Extrude({{0.0f, 0.0f},
+                                          {side * length, 0.0f},
+                                          {side * length, web * 0.75f},
+                                          {side * length * 0.5f, web * 0.55f},
+                                          {0.0f, web}},
+                                         0.12f),
+                    {0, 0, 0.15f}, index % 2 == 0 ? kPart : kPartShade),
+          BossShape(MeshBuilder::Cone(0.18f, 0.0f, 0.7f, 5), {0, 0.15f, -0.3f}, Palette::kBossHullLight, {-90, 0, 0}),
+          BossShape(MeshBuilder::Sphere(0.25f, 6, 3), {0, 0.15f, 0}, Palette::kBossDark)};
 }
 
 struct Wing {
@@ -121,16 +128,16 @@ void BuildBossStage7(engine::GameObject& root) {
   engine::GameObject* front = kit.Piece(core, "front1", {0, 0.5f, -3.4f}, {}, Skull);
   kit.Part(front, {2.8f, 1.2f, 2.6f});
 
-  engine::GameObject* back = kit.Piece(core, "back1", {0, 0.1f, 3.3f}, {}, [] { return Vertebra(1.8f, kPart); });
+  engine::GameObject* back = kit.Piece(core, "back1", {0, 0.1f, 2.9f}, {}, [] { return Vertebra(1.8f, kPart); });
   auto* backLife = kit.Part(back, {1.8f, 1.0f, 2.0f}, {0, 0, 0.9f});
   engine::GameObject* at = back;
   for (int i = 2; i <= kTailSegments; ++i) {
     const float width = 1.8f - 0.3f * static_cast<float>(i - 1);
-    at = kit.Piece(at, "back" + std::to_string(i), {0, 0, 1.6f}, {},
+    at = kit.Piece(at, "back" + std::to_string(i), {0, 0, 1.35f}, {},
                    [width] { return Vertebra(width, Palette::kBossHullLight); });
     kit.Relay(at, back, {width, 1.0f, 2.0f});
   }
-  engine::GameObject* fin = kit.Piece(at, "back4 1", {0, 0, 1.6f}, {}, TailFin);
+  engine::GameObject* fin = kit.Piece(at, "back4 1", {0, 0, 1.35f}, {}, TailFin);
   kit.Relay(fin, back, {3.0f, 0.8f, 1.6f});
   auto* turret =
       kit.Mount<game::BossWeaponVulcan00>(fin, "WeaponValcanPlayer", {0, 0.5f, 0.4f}, EnemyShots::kBulletOrange, 0.0f);

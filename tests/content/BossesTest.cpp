@@ -41,6 +41,9 @@
 #include "game/enemies/bosses/EnemyBoss_st2.h"
 #include "game/enemies/bosses/EnemyBoss_st3.h"
 #include "game/enemies/bosses/EnemyBoss_st4.h"
+#include "game/enemies/bosses/EnemyBoss_st5.h"
+#include "game/enemies/bosses/EnemyBoss_st6.h"
+#include "game/enemies/bosses/EnemyBoss_st7.h"
 #include "game/scenes/Play.h"
 #include "tests/support/GameFixture.h"
 
@@ -87,7 +90,7 @@ struct Mount {
 
 // What each boss's code and the hit-point table look for, written out by hand.
 struct BossCase {
-  int type;  // 16..19
+  int type;  // 16..22
   std::string clone;
   Kind core;
   std::vector<std::string> parts;  // in the boss's part order
@@ -154,6 +157,45 @@ const std::vector<BossCase>& Cases() {
         {"right_wing_missile_3", Is<game::BossWeaponMissile>()}},
        {"w_l_laser_01", "w_l_laser_02", "w_l_laser_03", "w_r_laser_01", "w_r_laser_02", "w_r_laser_03"},
        {}},
+      {20,
+       "boss_st5(Clone)",
+       Is<game::EnemyBoss_st5>(),
+       {"bl_arm1", "br_arm1", "fl_arm1", "fr_arm1"},
+       {},
+       {"w_bl_laser_01", "w_br_laser_01", "w_fl_laser_01", "w_fr_laser_01", "w_bl_laser_02", "w_br_laser_02",
+        "w_fl_laser_02", "w_fr_laser_02"},
+       {"core/bl_arm1/w_bl_laser_01", "core/fr_arm1/w_fr_laser_02"}},
+      {21,
+       "boss_st6(Clone)",
+       Is<game::EnemyBoss_st6>(),
+       {"back", "front", "left_wing1", "right_wing1"},
+       {{"w_b_vulcan_01_player", Is<game::BossWeaponVulcan00>()},
+        {"w_s_vulcan_01_foward", Is<game::BossWeaponVulcan01>()},
+        {"w_s_vulcan_02_foward", Is<game::BossWeaponVulcan01>()},
+        {"w_s_vulcan_03_foward", Is<game::BossWeaponVulcan01>()},
+        {"w_l_vulcan_01_foward", Is<game::BossWeaponVulcan01>()},
+        {"w_l_vulcan_02_player", Is<game::BossWeaponVulcan00>()},
+        {"w_l_vulcan_03_missile", Is<game::BossWeaponMissile>()},
+        {"w_l_vulcan_04_missile", Is<game::BossWeaponMissile>()},
+        {"w_l_vulcan_05_missile", Is<game::BossWeaponMissile>()},
+        {"w_l_vulcan_06_missile", Is<game::BossWeaponMissile>()},
+        {"w_r_vulcan_01_foward", Is<game::BossWeaponVulcan01>()},
+        {"w_r_vulcan_02_player", Is<game::BossWeaponVulcan00>()},
+        {"w_r_vulcan_03_missile", Is<game::BossWeaponMissile>()},
+        {"w_r_vulcan_04_missile", Is<game::BossWeaponMissile>()},
+        {"w_r_vulcan_05_missile", Is<game::BossWeaponMissile>()},
+        {"w_r_vulcan_06_missile", Is<game::BossWeaponMissile>()}},
+       {},
+       {"core/back/w_s_vulcan_04/w_b_vulcan_01_player"}},
+      {22,
+       "boss_st7(Clone)",
+       Is<game::EnemyBoss_st7>(),
+       {"back1", "front1", "left_wing1", "right_wing1"},
+       {{"WeaponValcanPlayer", Is<game::BossWeaponVulcan00>()}},
+       {"w_s_fire_01", "w_l_laser_01", "w_r_laser_01"},
+       {"core/front1", "core/back1/back2/back3/back4/back4 1/WeaponValcanPlayer",
+        "core/left_wing1/left_wing2/left_wing3/left_wing4/left_wing5/left_wing6/w_l_laser_01/WeaponLaser",
+        "core/right_wing1/right_wing2/right_wing3/right_wing4/right_wing5/right_wing6/w_r_laser_01/WeaponLaser"}},
   };
   return cases;
 }

@@ -355,8 +355,9 @@ void EnemyBoss::OpenParts() {
 }
 
 bool EnemyBoss::IsAnyPartAlive() const {
+  // A part destroyed earlier in this frame is gone already, as the lookups by name see it.
   return std::any_of(refChildPartObject.begin(), refChildPartObject.end(),
-                     [](const engine::Ref<engine::GameObject>& part) { return static_cast<bool>(part); });
+                     [](const engine::Ref<engine::GameObject>& part) { return part && !part->IsDestroyRequested(); });
 }
 
 void EnemyBoss::StopItemGenerator() {

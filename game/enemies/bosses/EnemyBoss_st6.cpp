@@ -98,7 +98,6 @@ void EnemyBoss_st6::UpdateClip() {
 
 void EnemyBoss_st6::UpdateSweep() {
   const float dt = engine::Time::deltaTime();
-  const float x = Position().x;
   switch (state) {
     case SWEEP_STATE::TO_ROUTE_POINT:
       MoveBy(engine::Vector3(0.0f, 0.0f, moveVelocity * dt));
@@ -106,11 +105,11 @@ void EnemyBoss_st6::UpdateSweep() {
       return;
     case SWEEP_STATE::TO_LEFT:
       MoveBy(engine::Vector3(-kSweepSpeedRatio * moveVelocity * dt, 0.0f, 0.0f));
-      if (x <= screenLeft * 0.5f) state = SWEEP_STATE::TO_RIGHT;
+      if (Position().x <= screenLeft * 0.5f) state = SWEEP_STATE::TO_RIGHT;
       return;
     default:
       MoveBy(engine::Vector3(kSweepSpeedRatio * moveVelocity * dt, 0.0f, 0.0f));
-      if (x >= screenRight * 0.5f) state = SWEEP_STATE::TO_LEFT;
+      if (Position().x >= screenRight * 0.5f) state = SWEEP_STATE::TO_LEFT;
       return;
   }
 }

@@ -76,6 +76,8 @@ class EnemyBoss_st6 : public StageBoss {
 
   void EachBossInit() override;
   void UpdateMain() override;
+  // It sweeps by itself and follows no movement pattern, also while a stun holds it.
+  void MoveUpdate() override {}
   // Clip events: open and shut every part left; in battle, while the core script runs.
   void Order_00();
   void Order_01();
