@@ -1,11 +1,12 @@
-// Cost of one frame of a boss fight, per stage boss 1 to 7: the three ships in formation firing,
+// Cost of one frame of a boss fight, per stage boss 1 to 8: the three ships in formation firing,
 // 300 player shots going up through the boss, and the boss in battle with every weapon mount
 // firing on its own (jammers cleared) on top of its own attack cycle. Reported per frame, beside
 // the full-field frame of FullFieldBench.
 //
 // The boss is the stage's own boss template. Its core and parts get their hit points back every
 // frame, so the hail of shots never ends the fight: every hit still reaches them and flashes them.
-// The fight is measured, not the fly-in: the boss is put at its battle place.
+// The fight is measured, not the fly-in: the boss is put at its battle place. The last boss is
+// measured once more in its ring bombardment, every part it has open at once.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,6 +31,7 @@
 #include "game/enemies/EnemyParameter.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
 #include "game/enemies/bosses/EnemyBoss.h"
+#include "game/enemies/bosses/EnemyBoss_st8.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ constexpr int kSettleFrames = 600;
 constexpr float kDurableHitPoint = 1e6f;
 constexpr float kBattleZFraction = 0.75f;  // the boss's place, as a fraction of the field's height
 constexpr int kFirstBossType = 16;         // the enemy type of the stage-1 boss
+constexpr int kLastBossStage = 8;
 
 // The stage's boss template, as the boss entry formation spawns it.
 std::shared_ptr<engine::Prefab> BossTemplate(int stage) {
@@ -49,7 +52,7 @@ std::shared_ptr<engine::Prefab> BossTemplate(int stage) {
 // their hit points back each frame, and once in battle every mount switched to fire on its own.
 class BossKeeper : public engine::Behaviour {
  public:
-  explicit BossKeeper(int stage) : stage_(stage), prefab_(BossTemplate(stage)) {
+  BossKeeper(int stage, bool bombard) : stage_(stage), bombard_(bombard), prefab_(BossTemplate(stage)) {
     if (!prefab_) engine::Debug::LogError("BossKeeper: no boss template for stage " + std::to_string(stage));
   }
 
@@ -62,6 +65,11 @@ class BossKeeper : public engine::Behaviour {
     for (game::EnemyParameter* piece : boss->gameObject().GetComponentsInChildren<game::EnemyParameter>(true))
       if (!dynamic_cast<game::BossWeaponBase*>(piece)) piece->hitPoint = kDurableHitPoint;
     if (boss->state >= 2 && !armed_) ArmEveryMount(*boss);
+    if (auto* last = bombard_ ? dynamic_cast<game::EnemyBoss_st8*>(boss) : nullptr;
+        last && last->state >= 2 && last->state < game::EnemyBoss_st8::STATE::OPEN_ALL) {
+      last->state = game::EnemyBoss_st8::STATE::OPEN_ALL;
+      last->timeVer4 = 0.0f;
+    }
   }
 
   int Mounts() const { return mounts_; }
@@ -95,6 +103,7 @@ class BossKeeper : public engine::Behaviour {
   }
 
   int stage_;
+  bool bombard_;
   std::shared_ptr<engine::Prefab> prefab_;
   engine::Ref<game::EnemyBoss> boss_;
   engine::Vector3 place_{0.0f};
@@ -102,22 +111,21 @@ class BossKeeper : public engine::Behaviour {
   int mounts_ = 0;
 };
 
-void RegisterBossFight(int stage) {
-  engine::SceneManager::RegisterScene("boss-fight-bench", [stage] {
+void RegisterBossFight(int stage, bool bombard) {
+  engine::SceneManager::RegisterScene("boss-fight-bench", [stage, bombard] {
     game::GameManager::SetStageNumber(stage);
     engine::GameObject::Create("Stage")->AddComponent<bench::BenchStage>(true);
     content::PlayCamera::Build();
     content::PlayerObject::Build();
-    engine::GameObject::Create("Boss")->AddComponent<BossKeeper>(stage);
+    engine::GameObject::Create("Boss")->AddComponent<BossKeeper>(stage, bombard);
     engine::GameObject::Create("PlayerShots")
         ->AddComponent<bench::ShotFeeder>(kPlayerShotsInFlight, bench::PlayerShotsFlyingUp());
   });
 }
 
-void BossFightFrame(benchmark::State& state) {
-  const int stage = static_cast<int>(state.range(0));
+void RunBossFight(benchmark::State& state, int stage, bool bombard) {
   bench::BenchWorld bench;
-  RegisterBossFight(stage);
+  RegisterBossFight(stage, bombard);
   bench.world.LoadSceneNow("boss-fight-bench");
   bench.Run(state, kSettleFrames);
   engine::GameObject* keeper = engine::GameObject::Find("Boss");
@@ -126,6 +134,11 @@ void BossFightFrame(benchmark::State& state) {
   state.counters["enemy_shots"] = bench::CountLive("AttackEnemy");
   state.counters["player_shots"] = bench::CountLive("Attack");
 }
-BENCHMARK(BossFightFrame)->DenseRange(1, 7)->ArgName("stage")->Unit(benchmark::kMicrosecond);
+
+void BossFightFrame(benchmark::State& state) { RunBossFight(state, static_cast<int>(state.range(0)), false); }
+BENCHMARK(BossFightFrame)->DenseRange(1, 8)->ArgName("stage")->Unit(benchmark::kMicrosecond);
+
+void LastBossBombardmentFrame(benchmark::State& state) { RunBossFight(state, kLastBossStage, true); }
+BENCHMARK(LastBossBombardmentFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

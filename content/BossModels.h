@@ -16,5 +16,6 @@ void BuildBossStage4(engine::GameObject& root);
 void BuildBossStage5(engine::GameObject& root);
 void BuildBossStage6(engine::GameObject& root);
 void BuildBossStage7(engine::GameObject& root);
+void BuildBossStage8(engine::GameObject& root);
 
 }  // namespace content

@@ -32,7 +32,7 @@ class Enemies {
                                                           "Prefab/Enemy/boss_05",
                                                           "Prefab/Enemy/boss_06",
                                                           "Prefab/Enemy/boss_07",
-                                                          ""};
+                                                          "Prefab/Enemy/boss_08"};
   static constexpr const char* kExplosion = "Prefab/Enemy/Explosion";
   static constexpr const char* kExplosionMiddle = "Prefab/Enemy/ExplosionMiddle";
   static constexpr const char* kHitEffect = "Prefab/Enemy/HitEffect";

@@ -198,7 +198,7 @@ TEST_F(EnemyFixture, EveryEnemyTemplateMakesItsEnemy) {
     }
     ++made;
   }
-  EXPECT_EQ(made, 21);  // ten small, the snake leader, three mid-bosses, the bosses of stages 1 to 7
+  EXPECT_EQ(made, 22);  // ten small, the snake leader, three mid-bosses, the eight bosses
   Step();
   auto* middle = engine::GameObject::Find("middle_boss_02(Clone)")->GetComponent<game::EnemyMiddle00>();
   EXPECT_EQ(middle->middleAttack, &game::EnemyMiddle00::Attack_B);
