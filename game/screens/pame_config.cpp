@@ -121,10 +121,8 @@ std::string pame_config::switch_name(int which) {
 
 engine::GameObject* pame_config::create_scroll_sprite(const std::string& name, const std::string& spr_name,
                                                       engine::Vector2 pos) {
-  engine::GameObject* obj = ScreenSprites::Make(name, spr_name, 0, m_atlas, scroll_panel.Get());
+  engine::GameObject* obj = ScreenSprites::MakeAtCorner(name, spr_name, 0, m_atlas, scroll_panel.Get(), pos);
   obj->layer = std::max(engine::LayerMask::NameToLayer("SCROLL_GUI"), 0);
-  const engine::Vector3 size = obj->transform().localScale();
-  obj->transform().setLocalPosition({pos.x + size.x / 2, pos.y - size.y / 2, 0});
   return obj;
 }
 

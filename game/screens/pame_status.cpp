@@ -74,18 +74,13 @@ int Field(int value, int max) { return std::clamp(value, 0, max); }
 
 engine::GameObject* pame_status::create_sprite(const std::string& name, const std::string& spr_name,
                                                engine::Vector2 pos) {
-  engine::GameObject* obj = ScreenSprites::Make(name, spr_name, 0, m_atlas, engine::GameObject::Find(PANEL_NAME));
-  const engine::Vector3 size = obj->transform().localScale();
-  obj->transform().setLocalPosition({pos.x + size.x / 2, pos.y - size.y / 2, 0});
-  return obj;
+  return ScreenSprites::MakeAtCorner(name, spr_name, 0, m_atlas, engine::GameObject::Find(PANEL_NAME), pos);
 }
 
 engine::GameObject* pame_status::create_scroll_sprite(const std::string& name, const std::string& spr_name,
                                                       engine::Vector2 pos) {
-  engine::GameObject* obj = ScreenSprites::Make(name, spr_name, 0, m_atlas, scroll_panel.Get());
+  engine::GameObject* obj = ScreenSprites::MakeAtCorner(name, spr_name, 0, m_atlas, scroll_panel.Get(), pos);
   obj->layer = std::max(engine::LayerMask::NameToLayer("SCROLL_GUI"), 0);
-  const engine::Vector3 size = obj->transform().localScale();
-  obj->transform().setLocalPosition({pos.x + size.x / 2, pos.y - size.y / 2, 0});
   return obj;
 }
 
