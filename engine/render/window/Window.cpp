@@ -109,6 +109,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& requested) {
   }
   std::unique_ptr<Window> window(new Window());
   window->offscreen_ = options.offscreen;
+  window->gameWidth_ = options.width;
+  window->gameHeight_ = options.height;
   if (options.pixelScale > 0.0f && options.pixelScale <= 1.0f) window->pixelScale_ = options.pixelScale;
   auto windowPixels = [&window](int gamePixels) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(gamePixels) * window->pixelScale_)));
@@ -308,6 +310,13 @@ void Window::UpdateSize() {
 }
 
 void Window::SetScreenSize() const {
+  // The game's logic reads the screen's size (the play field's edges come from it), so an offscreen
+  // run keeps the size it asked for: a drawable the system made another size, or resized later,
+  // must not make it play otherwise than a headless run. Its frames have a target of their own.
+  if (offscreen_) {
+    Screen::SetSize(gameWidth_, gameHeight_);
+    return;
+  }
   auto game = [this](int pixels) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / pixelScale_)));
   };

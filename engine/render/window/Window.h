@@ -81,6 +81,8 @@ class Window {
   bool offscreen_ = false;
   OffscreenMethod method_ = OffscreenMethod::Auto;
   int width_ = 0, height_ = 0;
+  // The layout asked for, in game pixels: an offscreen run keeps it whatever its drawable becomes.
+  int gameWidth_ = 0, gameHeight_ = 0;
   float pixelScale_ = 1.0f;
   bool paused_ = false;
 };

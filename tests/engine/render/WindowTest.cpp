@@ -101,9 +101,10 @@ TEST_P(WindowEvents, InputGoesToTheHandlerAndAppEventsAreHandled) {
   window_->PumpEvents([&](const SDL_Event& e) { seen.push_back(e.type); });
   EXPECT_EQ(seen, (std::vector<Uint32>{SDL_KEYDOWN, SDL_FINGERDOWN}));
   EXPECT_TRUE(Application::IsQuitRequested());
-  EXPECT_EQ(Screen::width(), 300);
-  EXPECT_EQ(Screen::height(), 400);
+  // The drawable follows the system; the game's layout stays what the offscreen run asked for.
   EXPECT_EQ(window_->width(), 300);
+  EXPECT_EQ(Screen::width(), 100);
+  EXPECT_EQ(Screen::height(), 200);
 }
 
 TEST_P(WindowEvents, AScaledWindowKeepsTheGamesLayoutAndItsMousePositions) {
@@ -141,9 +142,10 @@ TEST_P(WindowEvents, AScaledWindowKeepsTheGamesLayoutAndItsMousePositions) {
   EXPECT_EQ(seen[1].motion.x, 4);
   EXPECT_EQ(seen[1].motion.y, 959);
   EXPECT_EQ(seen[1].motion.xrel, -8);
-  // A resized window lays the game out anew at the same scale.
-  EXPECT_EQ(Screen::width(), 400);
-  EXPECT_EQ(Screen::height(), 800);
+  // A resized offscreen drawable keeps the game's layout, as a headless run has it.
+  EXPECT_EQ(window_->width(), 300);
+  EXPECT_EQ(Screen::width(), 540);
+  EXPECT_EQ(Screen::height(), 960);
 }
 
 TEST_P(WindowEvents, ANullInputHandlerIsFine) {
