@@ -19,6 +19,8 @@ using Parts = BossKit::Parts;
 // The body sits below the core's point, so that at its battle place the boss clears the HUD.
 constexpr float kCoreOffset = -2.5f;
 constexpr Palette::Color kPart = Palette::kBossAmber;
+// Height of the folded wings above the pods.
+constexpr float kWingLift = 0.9f;
 
 // The stage-3 boss: a great mantis. A long segmented body with the charge cannon in its jaws,
 // a head plate and an abdomen with the rear turret, two three-jointed scythe arms with a ring
@@ -106,8 +108,10 @@ Side BuildSide(BossKit& kit, engine::GameObject* core, float side) {
   armLife->attackObject = {&ring->gameObject(), &aimed->gameObject()};
 
   // Wing over the pod: the pod's launchers stay silent while it is there.
-  built.wing = kit.Piece(core, l + "_wing", {side * 1.2f, 0.9f, -0.4f}, {}, [side] { return Wing(side); });
-  kit.Part(built.wing, {3.6f, 0.6f, 4.6f}, {side * 2.0f, 0, 1.8f});
+  built.wing = kit.Piece(core, l + "_wing", {side * 1.2f, kWingLift, -0.4f}, {}, [side] { return Wing(side); });
+  // The wing rides above the pod, but its box reaches down through the play plane, where the
+  // ships' shots fly: above it alone, the wing could never be shot away, nor the core opened.
+  kit.Part(built.wing, {3.6f, 2.0f * kWingLift, 4.6f}, {side * 2.0f, -kWingLift * 0.5f, 1.8f});
   engine::GameObject* pod = kit.Piece(core, l + "_pod", {side * 1.6f, 0.5f, 0.6f}, {}, Pod);
   for (int i = 0; i < 3; ++i) {
     auto* launcher = kit.Mount<game::BossWeaponMissile>(pod, w + "horming_0" + std::to_string(i + 1),

@@ -279,6 +279,38 @@ TEST_F(BossesTest, EachBossHasItsPartsMountsAndMuzzlesWhereItsCodeLooks) {
   }
 }
 
+// The ships' shots fly on the play plane (y = 0), the main gun's with a radius of 0.3: a part
+// none of whose colliders comes that near can never be shot away, and the core behind it never
+// opens. In the boss rush, where bosses do not escape, that would hold the stage for ever.
+TEST_F(BossesTest, EveryPartOfEveryBossCanBeHitOnThePlayPlane) {
+  constexpr float kMainShotRadius = 0.3f;
+  for (int type = 16; type <= 23; ++type) {
+    SCOPED_TRACE(type);
+    auto prefab = engine::Resources::Load<engine::Prefab>(game::EnemyGenerator::EnemyTemplatePath(type));
+    ASSERT_NE(prefab, nullptr);
+    GameObject* boss = engine::Instantiate(*prefab);
+    ASSERT_NE(boss, nullptr);
+    auto* core = boss->GetComponent<game::EnemyBoss>();
+    ASSERT_NE(core, nullptr);
+    ASSERT_FALSE(core->childPrefab.empty());
+    for (const auto& partRef : core->childPrefab) {
+      GameObject* part = partRef.Get();
+      ASSERT_NE(part, nullptr);
+      SCOPED_TRACE(part->name);
+      bool reachable = false;
+      Walk(*boss, [&](GameObject& g) {
+        auto* relay = g.GetComponent<game::EnemyBossChildMessenger>();
+        if (&g != part && !(relay && relay->partParentObject.Get() == part)) return;
+        for (engine::Collider* collider : g.GetComponents<engine::Collider>()) {
+          const engine::Bounds box = collider->bounds();
+          if (box.min().y <= kMainShotRadius && box.max().y >= -kMainShotRadius) reachable = true;
+        }
+      });
+      EXPECT_TRUE(reachable) << "no collider of the part reaches the play plane";
+    }
+  }
+}
+
 TEST_F(BossesTest, StageTwoReadsItsMountsFromItsBornTransformsInItsOrder) {
   GameObject* boss = Spawn(Cases()[1]);
   ASSERT_NE(boss, nullptr);
