@@ -59,7 +59,7 @@ Parts Shield(float side) {
           BossShape(MeshBuilder::Box({0.18f, 0.3f, 2.9f}), {-side * 0.05f, 0.1f, 0}, Palette::kBossDark)};
 }
 
-struct ArmSpec {
+struct ArmLayout {
   int part;        // Boss::BOSS_PART
   float yaw;       // the arm's heading on the hub
   Vector3 toward;  // unit direction of the arm in the boss's plane
@@ -67,15 +67,15 @@ struct ArmSpec {
 
 std::string ShieldName(const std::string& arm, float side) { return arm + (side < 0 ? "_shield_l" : "_shield_r"); }
 
-engine::GameObject* BuildArm(BossKit& kit, engine::GameObject* core, const ArmSpec& spec) {
-  const std::string name = Boss::kPartNames[spec.part];
-  engine::GameObject* arm = kit.Piece(core, name, spec.toward * kArmRootShut, {0, spec.yaw, 0}, Arm);
+engine::GameObject* BuildArm(BossKit& kit, engine::GameObject* core, const ArmLayout& layout) {
+  const std::string name = Boss::kPartNames[layout.part];
+  engine::GameObject* arm = kit.Piece(core, name, layout.toward * kArmRootShut, {0, layout.yaw, 0}, Arm);
   kit.Part(arm, {2.0f, 1.0f, 4.8f}, {0, 0, 2.4f});
   for (float side : {-1.0f, 1.0f})
     kit.Piece(arm, ShieldName(name, side), {side * 0.65f, 0.5f, 1.9f}, {}, [side] { return Shield(side); });
   // The inner laser along the arm, the outer one across its tip.
-  kit.Muzzle(arm, Boss::kAttackerNames[spec.part], {0, 0.4f, 3.2f}, 0.0f);
-  kit.Muzzle(arm, Boss::kAttackerNames[spec.part + Boss::kInnerMuzzles], {0, 0.3f, 5.2f}, 45.0f);
+  kit.Muzzle(arm, Boss::kAttackerNames[layout.part], {0, 0.4f, 3.2f}, 0.0f);
+  kit.Muzzle(arm, Boss::kAttackerNames[layout.part + Boss::kInnerMuzzles], {0, 0.3f, 5.2f}, 45.0f);
   return arm;
 }
 
@@ -90,21 +90,21 @@ void BuildBossStage5(engine::GameObject& root) {
   engine::GameObject* core = kit.Piece(&root, "core", {0, 0, kCoreOffset}, {}, Hub);
 
   const float d = std::sqrt(0.5f);
-  const ArmSpec arms[Boss::BOSS_PART::MAX] = {{Boss::BOSS_PART::bl_arm1, -45.0f, {-d, 0, d}},
-                                              {Boss::BOSS_PART::br_arm1, 45.0f, {d, 0, d}},
-                                              {Boss::BOSS_PART::fl_arm1, -135.0f, {-d, 0, -d}},
-                                              {Boss::BOSS_PART::fr_arm1, 135.0f, {d, 0, -d}}};
+  const ArmLayout arms[Boss::BOSS_PART::MAX] = {{Boss::BOSS_PART::bl_arm1, -45.0f, {-d, 0, d}},
+                                                {Boss::BOSS_PART::br_arm1, 45.0f, {d, 0, d}},
+                                                {Boss::BOSS_PART::fl_arm1, -135.0f, {-d, 0, -d}},
+                                                {Boss::BOSS_PART::fr_arm1, 135.0f, {d, 0, -d}}};
   std::vector<engine::GameObject*> parts;
   std::vector<BossKit::Track> motion;
-  for (const ArmSpec& spec : arms) {
-    parts.push_back(BuildArm(kit, core, spec));
-    const std::string path = std::string("core/") + Boss::kPartNames[spec.part];
+  for (const ArmLayout& layout : arms) {
+    parts.push_back(BuildArm(kit, core, layout));
+    const std::string path = std::string("core/") + Boss::kPartNames[layout.part];
     motion.push_back(
-        {path, "localPosition.x", OpenAndShut(spec.toward.x * kArmRootShut, spec.toward.x * kArmRootOpen)});
+        {path, "localPosition.x", OpenAndShut(layout.toward.x * kArmRootShut, layout.toward.x * kArmRootOpen)});
     motion.push_back(
-        {path, "localPosition.z", OpenAndShut(spec.toward.z * kArmRootShut, spec.toward.z * kArmRootOpen)});
+        {path, "localPosition.z", OpenAndShut(layout.toward.z * kArmRootShut, layout.toward.z * kArmRootOpen)});
     for (float side : {-1.0f, 1.0f})
-      motion.push_back({path + "/" + ShieldName(Boss::kPartNames[spec.part], side), "localEulerAngles.z",
+      motion.push_back({path + "/" + ShieldName(Boss::kPartNames[layout.part], side), "localEulerAngles.z",
                         OpenAndShut(0.0f, -side * kShieldOpen)});
   }
   kit.Clip({{.path = "core", .property = "localPosition.y", .amplitude = 0.25f, .cycles = 2}}, motion, kClipSeconds);
