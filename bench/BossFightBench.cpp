@@ -6,7 +6,8 @@
 // The boss is the stage's own boss template. Its core and parts get their hit points back every
 // frame, so the hail of shots never ends the fight: every hit still reaches them and flashes them.
 // The fight is measured, not the fly-in: the boss is put at its battle place. The last boss is
-// measured once more in its ring bombardment, every part it has open at once.
+// measured once more in its ring bombardment, every part it has open at once, with a level-6
+// thunder laser firing from the ships.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,11 +28,13 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Hit.h"
+#include "game/core/PlayerData.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyParameter.h"
 #include "game/enemies/bosses/BossWeaponBase.h"
 #include "game/enemies/bosses/EnemyBoss.h"
 #include "game/enemies/bosses/EnemyBoss_st8.h"
+#include "game/player/PlayerGun.h"
 
 namespace {
 
@@ -111,9 +114,21 @@ class BossKeeper : public engine::Behaviour {
   int mounts_ = 0;
 };
 
+// The busiest moment also has the heaviest sub-weapon firing: the thunder laser at its top level
+// (six beams). The other fights fly without one.
+void ArmSubWeapon(bool bombard) {
+  constexpr int kWeapon = game::PlayerGun::SUB_WEAPON_TYPE::THUNDER_LASER;
+  constexpr int kTopSavedLevel = 5;  // level 6
+  if (bombard)
+    if (game::PlayerData* data = game::PlayerData::GetInstance())
+      data->Set(game::PlayerData::DATA_KEY::SUB_LEVEL_0 + kWeapon - 1, kTopSavedLevel);
+  game::GameManager::SetWeapon(bombard ? kWeapon : game::PlayerGun::SUB_WEAPON_TYPE::NONE);
+}
+
 void RegisterBossFight(int stage, bool bombard) {
   engine::SceneManager::RegisterScene("boss-fight-bench", [stage, bombard] {
     game::GameManager::SetStageNumber(stage);
+    ArmSubWeapon(bombard);
     engine::GameObject::Create("Stage")->AddComponent<bench::BenchStage>(true);
     content::PlayCamera::Build();
     content::PlayerObject::Build();
@@ -133,6 +148,7 @@ void RunBossFight(benchmark::State& state, int stage, bool bombard) {
   state.counters["mounts"] = boss ? boss->Mounts() : 0;
   state.counters["enemy_shots"] = bench::CountLive("AttackEnemy");
   state.counters["player_shots"] = bench::CountLive("Attack");
+  state.counters["sub_weapon_level"] = game::GameManager::GetWeapon() ? game::GameManager::GetWeaponLevel() + 1 : 0;
 }
 
 void BossFightFrame(benchmark::State& state) { RunBossFight(state, static_cast<int>(state.range(0)), false); }
