@@ -20,9 +20,10 @@ declare -A may_include=(
   [engine/physics]="engine/core"
   [engine/net]=""
   [engine/crypto]=""
+  [engine/social]="engine/core"
   [engine/ui]="engine/gui engine/render engine/physics engine/core"
   # the one set-up of a run plugs every system into the world
-  [engine/run]="engine/core engine/input engine/physics engine/render engine/anim engine/ui engine/gui engine/audio"
+  [engine/run]="engine/core engine/input engine/physics engine/render engine/anim engine/ui engine/gui engine/audio engine/social"
   [game]="engine"
   [content]="engine game"
   [app]="engine game content"

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/null/NullRenderer.h"
+#include "engine/social/PluginDeliveries.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void SetUpRun(World& world, RunOptions options) {
 
   if (options.script) world.AddSystem(std::make_unique<ScriptedInputSystem>(std::move(*options.script)));
   world.AddSystem(std::make_unique<InputSystem>());
+  world.AddSystem(std::make_unique<PluginDeliverySystem>());
   world.AddSystem(std::make_unique<PhysicsSystem>());
   world.AddSystem(std::make_unique<ParticleSystem>(&Physics::OverlapSphereComponents));
   world.AddSystem(std::make_unique<AnimationSystem>());

@@ -21,10 +21,10 @@ struct RunOptions {
 };
 
 // Seeds the generator, installs the audio backend and plugs the engine's systems into the world in
-// frame order: the scripted input (when given), input, physics, particles, clips, the UI toolkit
-// and rendering (3D, UI sprites, then the immediate-mode GUI). Callers that look at the renderer,
-// the audio backend or the script keep a pointer before handing them over, or ask the world for
-// the ScriptedInputSystem.
+// frame order: the scripted input (when given), input, the social plug-ins' answers, physics,
+// particles, clips, the UI toolkit and rendering (3D, UI sprites, then the immediate-mode GUI).
+// Callers that look at the renderer, the audio backend or the script keep a pointer before handing
+// them over, or ask the world for the ScriptedInputSystem.
 void SetUpRun(World& world, RunOptions options);
 
 }  // namespace engine

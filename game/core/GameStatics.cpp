@@ -1,5 +1,6 @@
 #include "game/core/GameStatics.h"
 
+#include "engine/social/PluginDeliveries.h"
 #include "game/core/Draw.h"
 #include "game/core/FPS.h"
 #include "game/core/Fade.h"
@@ -76,6 +77,8 @@ void ResetStatics() {
   EnemyGroup::Reset();
   WaveLaser::Reset();
   ItemBox::Reset();
+  // Stand-in plug-in answers still on their way belong to the run that asked.
+  engine::PluginDeliveries::Reset();
 }
 
 }  // namespace game
