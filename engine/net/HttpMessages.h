@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct HttpRequest {
   std::string body;
   // False connects directly, whatever proxy the environment names.
   bool useProxy = true;
+  // A reply cap of this request's own (a picture is larger than a service's answer); 0 keeps the
+  // client's cap.
+  std::size_t maxReplyBytes = 0;
 };
 
 struct HttpReply {

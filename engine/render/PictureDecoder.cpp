@@ -2,11 +2,14 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
 
-std::shared_ptr<Texture> PictureDecoder::Decode(const std::string& bytes, const std::string& name, std::string& error) {
+std::shared_ptr<Texture> PictureDecoder::Decode(const std::string& bytes, const std::string& name, std::string& error,
+                                                int maxSide) {
+  maxSide = std::min(maxSide, kMaxSide);
   if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "no picture bytes";
     return nullptr;
@@ -18,7 +21,7 @@ std::shared_ptr<Texture> PictureDecoder::Decode(const std::string& bytes, const 
     error = std::string("not a picture (") + stbi_failure_reason() + ")";
     return nullptr;
   }
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
     error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large";
     return nullptr;
   }

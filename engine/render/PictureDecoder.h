@@ -13,8 +13,9 @@ class PictureDecoder {
   static constexpr int kMaxSide = 4096;
 
   // The picture as a texture; null, with the reason in `error`, for bytes that are no picture
-  // or one too large.
-  static std::shared_ptr<Texture> Decode(const std::string& bytes, const std::string& name, std::string& error);
+  // or one with a side above maxSide (at most kMaxSide).
+  static std::shared_ptr<Texture> Decode(const std::string& bytes, const std::string& name, std::string& error,
+                                         int maxSide = kMaxSide);
 };
 
 }  // namespace engine

@@ -96,7 +96,7 @@ HttpReply CurlTransport::Send(const HttpRequest& request) {
 
   const HttpLimits& limits = HttpClient::limits();
   Receiver receiver;
-  receiver.cap = limits.maxReplyBytes;
+  receiver.cap = request.maxReplyBytes ? request.maxReplyBytes : limits.maxReplyBytes;
   CURL* handle = curl.get();
   // A curl that cannot hold to http and https gets no request at all.
   if (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
@@ -110,7 +110,7 @@ HttpReply CurlTransport::Send(const HttpRequest& request) {
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes));
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(receiver.cap));
   if (!request.useProxy) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
   if (request.method == HttpMethod::Post) {
     curl_easy_setopt(handle, CURLOPT_POST, 1L);
