@@ -9,3 +9,11 @@ namespace engine {
 std::string FormEncode(const std::string& text);
 
 }  // namespace engine
+
+namespace engine {
+
+// Reads a form-encoded value back: "+" is a blank and "%" with two hexadecimal digits (either
+// case) the byte they give; a "%" without two digits after it stays as it is.
+std::string FormDecode(const std::string& text);
+
+}  // namespace engine
