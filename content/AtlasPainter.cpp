@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/AtlasText.h"
-#include "engine/gui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace content {
 namespace {

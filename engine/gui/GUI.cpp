@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/gui/Font.h"
 #include "engine/gui/TextLayout.h"
-#include "engine/gui/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

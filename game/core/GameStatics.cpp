@@ -17,6 +17,8 @@
 #include "game/enemies/EnemyParameter.h"
 #include "game/enemies/formations/EnemyGroup.h"
 #include "game/items/ItemBox.h"
+#include "game/online/FacebookDataMan.h"
+#include "game/online/FacebookSaveData.h"
 #include "game/online/GameCenterManagerAndroid.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerGun.h"
@@ -57,6 +59,8 @@ void ResetStatics() {
   Logo::Reset();
   MySound::Reset();
   GameCenterManagerAndroid::Reset();
+  FacebookDataMan::Reset();
+  FacebookSaveData::Reset();
   pame_equipment::Reset();
   pame_interface::Reset();
   pame_result::Reset();
