@@ -253,10 +253,11 @@ void FacebookPostMan::Reflect() {
 
 void FacebookPostMan::Finish() {
   m_Sequence = eSequence::STANDBY;
-  const Callback& callback = m_Result ? m_FuncSuccess : m_FuncFail;
-  // A callback may install the next ones; call a copy.
-  if (callback) Callback(callback)();
+  // A callback may install the next callbacks or start the next request: call a copy, with the
+  // result already cleared.
+  const Callback callback = m_Result ? m_FuncSuccess : m_FuncFail;
   m_Result = false;
+  if (callback) callback();
 }
 
 // -------------------------------------------------------------------------------------- deletion
