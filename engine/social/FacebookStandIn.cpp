@@ -17,13 +17,11 @@ FacebookStandIn& FacebookStandIn::InstallNew() {
 
 void FacebookStandIn::Init(bool /*printKeyHash*/) {
   Debug::Log("FacebookStandIn: Init");
-  script_.Take("Init");
   ++initCount_;
 }
 
 void FacebookStandIn::SetSessionLoginBehavior(FacebookLoginBehavior /*behavior*/) {
   Debug::Log("FacebookStandIn: SetSessionLoginBehavior");
-  script_.Take("SetSessionLoginBehavior");
   loginBehaviorSet_ = true;
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 // The Facebook plug-in on a platform that has none. Every call takes its answer from the script:
 // by default an immediate failure ("not available"); tests queue successes, failures and calls
 // that never answer, now or some frames later. It logs one line per call, never its arguments.
+// Init and the login behaviour have no answer: they are counted, not scripted.
 class FacebookStandIn : public FacebookPlugin {
  public:
   // Call names in the script and the call log.

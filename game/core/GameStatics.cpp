@@ -1,5 +1,6 @@
 #include "game/core/GameStatics.h"
 
+#include "engine/social/FacebookPlugin.h"
 #include "engine/social/PluginDeliveries.h"
 #include "game/core/Draw.h"
 #include "game/core/FPS.h"
@@ -18,8 +19,11 @@
 #include "game/enemies/formations/EnemyGroup.h"
 #include "game/items/ItemBox.h"
 #include "game/online/FacebookDataMan.h"
+#include "game/online/FacebookPost.h"
+#include "game/online/FacebookPostMan.h"
 #include "game/online/FacebookSaveData.h"
 #include "game/online/GameCenterManagerAndroid.h"
+#include "game/online/VexoFacebookMan.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerGun.h"
 #include "game/player/WaveLaser.h"
@@ -61,6 +65,9 @@ void ResetStatics() {
   GameCenterManagerAndroid::Reset();
   FacebookDataMan::Reset();
   FacebookSaveData::Reset();
+  FacebookPost::Reset();
+  FacebookPostMan::Reset();
+  VexoFacebookMan::Reset();
   pame_equipment::Reset();
   pame_interface::Reset();
   pame_result::Reset();
@@ -83,6 +90,7 @@ void ResetStatics() {
   ItemBox::Reset();
   // Stand-in plug-in answers still on their way belong to the run that asked.
   engine::PluginDeliveries::Reset();
+  engine::FacebookPlugin::Reset();
 }
 
 }  // namespace game
