@@ -1,5 +1,6 @@
 #include "game/online/FacebookPost.h"
 
+#include <functional>
 #include <map>
 #include <regex>
 
@@ -83,7 +84,9 @@ engine::Routine FacebookPost::EventCall(const char* name, bool precondition, std
   call();
   const engine::RoutineHandle answer = listener->StartCoroutine(listener->EventResultWait());
   const float deadline = Deadline();
-  co_await engine::Wait::Until([&answer, deadline] { return answer.IsDone() || Expired(deadline); });
+  // Named, not a temporary of the co_await: g++ 12 ends such temporaries too early.
+  const std::function<bool()> answered = [&answer, deadline] { return answer.IsDone() || Expired(deadline); };
+  co_await engine::Wait::Until(answered);
   listener = m_EventObject.Get();
   if (!answer.IsDone()) {
     engine::Debug::LogWarning(std::string("FacebookPost ") + name + ": no answer from the plug-in in time");
@@ -163,7 +166,8 @@ engine::Routine FacebookPost::CompletionStyle(const char* name, CompletionCall c
     if (post && post->completionCall_ == callNumber) post->completionHandler(error, result);
   });
   const float deadline = Deadline();
-  co_await engine::Wait::Until([this, deadline] { return m_IsEventReturn || Expired(deadline); });
+  const std::function<bool()> answered = [this, deadline] { return m_IsEventReturn || Expired(deadline); };
+  co_await engine::Wait::Until(answered);
   if (!m_IsEventReturn) {
     engine::Debug::LogWarning(std::string("FacebookPost ") + name + ": no answer from the plug-in in time");
     ++completionCall_;

@@ -1,6 +1,7 @@
 #include "game/online/FacebookPostMan.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -309,7 +310,9 @@ std::string FacebookPostMan::PictureUrl(const FacebookUserData& user_data, const
 engine::Routine FacebookPostMan::DownloadInto(std::string url, std::string fb_id,
                                               std::shared_ptr<FacebookUserData> user_data) {
   const std::shared_ptr<engine::PictureFetch> fetch = engine::PictureFetch::Start(url);
-  co_await engine::Wait::Until([fetch] { return fetch->IsDone(); });
+  // Named, not a temporary of the co_await: g++ 12 ends such temporaries too early.
+  const std::function<bool()> fetched = [fetch] { return fetch->IsDone(); };
+  co_await engine::Wait::Until(fetched);
   std::shared_ptr<engine::Texture> picture;
   std::string error = fetch->error();
   if (fetch->Succeeded())
@@ -321,9 +324,13 @@ engine::Routine FacebookPostMan::DownloadInto(std::string url, std::string fb_id
 
 engine::Routine FacebookPostMan::ProfileImage(std::string fb_id, std::shared_ptr<FacebookUserData> user_data,
                                               bool invite) {
-  if (!user_data->GetUserProfileImage(fb_id)) {
-    const std::string url = PictureUrl(*user_data, fb_id, invite, PROFILE_PICTURE_TYPE_NORMAL, PROFILE_PICTURE_TYPE_NORMAL);
-    if (!url.empty()) co_await engine::Wait::For(StartCoroutine(DownloadInto(url, fb_id, user_data)));
+  const std::string url = user_data->GetUserProfileImage(fb_id)
+                              ? std::string()
+                              : PictureUrl(*user_data, fb_id, invite, PROFILE_PICTURE_TYPE_NORMAL,
+                                           PROFILE_PICTURE_TYPE_NORMAL);
+  if (!url.empty()) {
+    const engine::RoutineHandle download = StartCoroutine(DownloadInto(url, fb_id, user_data));
+    co_await engine::Wait::For(download);
   }
   m_Result = true;
   m_Sequence = eSequence::REFLECTION;
@@ -335,7 +342,9 @@ engine::Routine FacebookPostMan::ProfileImages(std::vector<std::string> fb_ids,
   for (const std::string& fb_id : fb_ids) {
     if (user_data->GetUserProfileImage(fb_id)) continue;
     const std::string url = PictureUrl(*user_data, fb_id, invite, PROFILE_PICTURE_TYPE_SMALL, "");
-    if (!url.empty()) co_await engine::Wait::For(StartCoroutine(DownloadInto(url, fb_id, user_data)));
+    if (url.empty()) continue;
+    const engine::RoutineHandle download = StartCoroutine(DownloadInto(url, fb_id, user_data));
+    co_await engine::Wait::For(download);
   }
   m_Sequence = eSequence::REFLECTION;
   engine::Debug::Log("GetProfileImage: End REFLECTION");
