@@ -53,7 +53,11 @@ void FacebookEventListenerObject::SubscribeOnce() {
   });
 }
 
-void FacebookEventListenerObject::Clear() { m_State.fill(false); }
+void FacebookEventListenerObject::Clear() {
+  m_State.fill(false);
+  // Before each call: a plug-in put in place since (tests) is heard too.
+  SubscribeOnce();
+}
 
 bool FacebookEventListenerObject::GetEventState(eState state) const {
   const auto index = static_cast<std::size_t>(state);
@@ -91,7 +95,9 @@ void FacebookEventListenerObject::dialogCompletedWithUrlEvent() {
   FindResultScreen();
 }
 
-void FacebookEventListenerObject::dialogFailedEvent() { Set(eState::DIALOG_FAILED, Framed("facebook dialogFailedEvent")); }
+void FacebookEventListenerObject::dialogFailedEvent() {
+  Set(eState::DIALOG_FAILED, Framed("facebook dialogFailedEvent"));
+}
 
 void FacebookEventListenerObject::ReAuthorizationSucceed() {
   Set(eState::RE_AUTHORIZATION_SUCCEED, Framed("facebook ReAuthorizationSucceed"));
@@ -102,7 +108,8 @@ void FacebookEventListenerObject::ReAuthorizationFailed() {
 }
 
 void FacebookEventListenerObject::FindResultScreen() {
-  if (!engine::World::Exists() || !engine::FindObjectOfType<Result>()) engine::Debug::Log("*** Not found pame_result_scene1 ***");
+  if (!engine::World::Exists() || !engine::FindObjectOfType<Result>())
+    engine::Debug::Log("*** Not found pame_result_scene1 ***");
 }
 
 }  // namespace game

@@ -98,7 +98,8 @@ engine::Routine FacebookPost::EventCall(const char* name, bool precondition, std
 }
 
 engine::Routine FacebookPost::Login() {
-  return EventCall("Login", m_Inited, [] { Plugin().Login(); }, EventState::LOGIN_SUCCEED, nullptr, nullptr);
+  return EventCall(
+      "Login", m_Inited, [] { Plugin().Login(); }, EventState::LOGIN_SUCCEED, nullptr, nullptr);
 }
 
 engine::Routine FacebookPost::LoginWithReadPermissions(std::vector<std::string> permission) {
@@ -205,9 +206,8 @@ engine::Routine FacebookPost::GetSessionPermissionsOnServer() {
 }
 
 engine::Routine FacebookPost::GetData() {
-  return CompletionStyle("GetData", [](engine::FacebookCompletion done) {
-    Plugin().GraphRequest("me/apprequests", std::move(done));
-  });
+  return CompletionStyle(
+      "GetData", [](engine::FacebookCompletion done) { Plugin().GraphRequest("me/apprequests", std::move(done)); });
 }
 
 engine::Routine FacebookPost::DeleteData(std::string request_id) {

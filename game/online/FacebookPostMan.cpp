@@ -324,10 +324,10 @@ engine::Routine FacebookPostMan::DownloadInto(std::string url, std::string fb_id
 
 engine::Routine FacebookPostMan::ProfileImage(std::string fb_id, std::shared_ptr<FacebookUserData> user_data,
                                               bool invite) {
-  const std::string url = user_data->GetUserProfileImage(fb_id)
-                              ? std::string()
-                              : PictureUrl(*user_data, fb_id, invite, PROFILE_PICTURE_TYPE_NORMAL,
-                                           PROFILE_PICTURE_TYPE_NORMAL);
+  const std::string url =
+      user_data->GetUserProfileImage(fb_id)
+          ? std::string()
+          : PictureUrl(*user_data, fb_id, invite, PROFILE_PICTURE_TYPE_NORMAL, PROFILE_PICTURE_TYPE_NORMAL);
   if (!url.empty()) {
     const engine::RoutineHandle download = StartCoroutine(DownloadInto(url, fb_id, user_data));
     co_await engine::Wait::For(download);

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
 #include "game/online/GameCenterManagerAndroid.h"
+#include "game/online/VexoFacebookMan.h"
 #include "game/screens/HudSpriteOps.h"
 #include "game/screens/PAMEUtilScalableUIRoot.h"
 #include "game/screens/ScreenSprites.h"
@@ -76,6 +77,9 @@ constexpr int kCountUpFrames = 60;
 constexpr int kDialogCloseDelay = 60;
 constexpr int kNextDialogDelay = 10;
 constexpr int kCatalogueDelay = 60;
+// Frames before a share's answer is looked at.
+constexpr int kShareDelay = 60;
+constexpr float kShareButtonOffAlpha = 0.25f;
 
 constexpr float kDimmedLight = 0.2f;
 
@@ -299,6 +303,9 @@ void pame_result::update() {
     case SEQ::SLIDE_OUT:
       step_slide_out();
       break;
+    case SEQ::FACEBOOK_RESULT:
+      step_facebook_result();
+      break;
     default:
       break;
   }
@@ -372,9 +379,10 @@ void pame_result::step_buttons() {
     const engine::GameObject* button = button_spr[static_cast<size_t>(slot)].Get();
     return button && !found.empty() && button->name == found;
   };
-  // TWITTER and FACEBOOK: the share steps (posting the chosen text, waiting for the answer, the
-  // success or failure dialog) come here with the sharing work.
-  if (tapped(BUTTON_TYPE::TAVRIN_GAMES)) {
+  // TWITTER: the Twitter share step comes here with the Twitter work.
+  if (tapped(BUTTON_TYPE::FACEBOOK)) {
+    press_facebook_button(twiiterfacebook_message);
+  } else if (tapped(BUTTON_TYPE::TAVRIN_GAMES)) {
     MySound::Play(MySound::SE_SELECT, MySound::ONCE);
     open_catalogue();
     delay = kCatalogueDelay;
@@ -384,6 +392,34 @@ void pame_result::step_buttons() {
   } else if (found == NEXT_BUTTON_NAME) {
     seq = SEQ::SLIDE_OUT;
   }
+}
+
+void pame_result::press_facebook_button(const std::string& text) {
+  if (facebook_button_off) return;
+  if (VexoFacebookMan* facebook = VexoFacebookMan::instance()) facebook->RequestPostDialog(text);
+  share_buttons_alpha();
+  delay = kShareDelay;
+  seq = SEQ::FACEBOOK_RESULT;
+  facebook_button_off = true;
+}
+
+void pame_result::step_facebook_result() {
+  engine::Debug::Log("pame_result Facebook Result Waiting.");
+  VexoFacebookMan* facebook = VexoFacebookMan::instance();
+  if (facebook && facebook->IsWait()) return;
+  if (facebook && facebook->IsResult()) {
+    dialog_wakeup(DIALOG::FACEBOOK_SUCCESS);
+  } else {
+    facebook_button_off = false;
+    dialog_wakeup(DIALOG::FACEBOOK_FAILED);
+  }
+  share_buttons_alpha();
+  seq = SEQ::BUTTONS;
+}
+
+void pame_result::share_buttons_alpha() {
+  hud::SetAlpha(button_spr[BUTTON_TYPE::TWITTER], twitter_button_off ? kShareButtonOffAlpha : 1.0f);
+  hud::SetAlpha(button_spr[BUTTON_TYPE::FACEBOOK], facebook_button_off ? kShareButtonOffAlpha : 1.0f);
 }
 
 void pame_result::step_slide_out() {
@@ -468,6 +504,8 @@ void pame_result::Reset() {
   open_weapon = 0;
   twiiterfacebook_level = 5;
   twiiterfacebook_message = "hoge";
+  twitter_button_off = false;
+  facebook_button_off = false;
 }
 
 }  // namespace game

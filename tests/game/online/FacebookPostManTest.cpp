@@ -62,7 +62,12 @@ TEST_F(FacebookPostManTest, ReceivedRequestsAreDeletedOneByOneAndEachStoredAsSoo
       {"both deleted", Outcome::Success, Outcome::Success, false, "success", 2, both},
       {"the second fails", Outcome::Success, Outcome::Failure, false, "fail", 1, both},
       {"the second never answers", Outcome::Success, Outcome::NoAnswer, true, "fail", 1, both},
-      {"the first fails", Outcome::Failure, Outcome::Success, false, "fail", 0,
+      {"the first fails",
+       Outcome::Failure,
+       Outcome::Success,
+       false,
+       "fail",
+       0,
        {"GraphRequest GET me/apprequests", "GraphRequest DELETE 111"}},
   };
   for (const Case& c : cases) {

@@ -43,11 +43,9 @@ struct EventCase {
 TEST_F(FacebookPostTest, EventRoutinesSucceedOnlyOnTheirOwnEventAndEndByTheTimeOut) {
   const EventCase routines[] = {
       {"Login", [](FacebookPost& p) { return p.Login(); }, FacebookStandIn::kLogin, false},
-      {"LoginWithReadPermissions",
-       [](FacebookPost& p) { return p.LoginWithReadPermissions({"user_friends"}); },
+      {"LoginWithReadPermissions", [](FacebookPost& p) { return p.LoginWithReadPermissions({"user_friends"}); },
        FacebookStandIn::kLoginWithReadPermissions, false},
-      {"postDialog", [](FacebookPost& p) { return p.postDialog("a fine score"); }, FacebookStandIn::kShareDialog,
-       true},
+      {"postDialog", [](FacebookPost& p) { return p.postDialog("a fine score"); }, FacebookStandIn::kShareDialog, true},
   };
   struct Answer {
     const char* name;
@@ -104,10 +102,14 @@ TEST_F(FacebookPostTest, TheShareDialogFailsOnAnyOtherEventAndCarriesTheLinkSett
 
 TEST_F(FacebookPostTest, WithoutItsPreconditionARoutineFailsAtOnceWithoutACall) {
   const std::function<engine::Routine(FacebookPost&)> routines[] = {
-      [](FacebookPost& p) { return p.postDialog("x"); },   [](FacebookPost& p) { return p.postMessage("x"); },
-      [](FacebookPost& p) { return p.GetFriends(); },      [](FacebookPost& p) { return p.GetInviteFriends(); },
-      [](FacebookPost& p) { return p.GetMyData(); },       [](FacebookPost& p) { return p.GetData(); },
-      [](FacebookPost& p) { return p.DeleteData("12"); },  [](FacebookPost& p) { return p.logout(); },
+      [](FacebookPost& p) { return p.postDialog("x"); },
+      [](FacebookPost& p) { return p.postMessage("x"); },
+      [](FacebookPost& p) { return p.GetFriends(); },
+      [](FacebookPost& p) { return p.GetInviteFriends(); },
+      [](FacebookPost& p) { return p.GetMyData(); },
+      [](FacebookPost& p) { return p.GetData(); },
+      [](FacebookPost& p) { return p.DeleteData("12"); },
+      [](FacebookPost& p) { return p.logout(); },
       [](FacebookPost& p) { return p.GetSessionPermissionsOnServer(); },
   };
   post->m_GraphResult = engine::FacebookResult{"{\"kept\":1}", {}, {}};
@@ -177,7 +179,9 @@ TEST_F(FacebookPostTest, AppRequestsAndReAuthorisationFailAtOnceWithoutAPluginCa
   // Even a plug-in ready to report a share dialog's success gives an app request no success.
   plugin->script().SetDefault({Outcome::Success, 0});
   const std::function<engine::Routine(FacebookPost&)> routines[] = {
-      [](FacebookPost& p) { return p.SendData(FacebookPost::Params{{"message", "Take Energy"}, {"to", "1,2"}}); },
+      [](FacebookPost& p) {
+        return p.SendData(FacebookPost::Params{{"message", "Take Energy"}, {"to", "1,2"}});
+      },
       [](FacebookPost& p) { return p.SendData(std::string("{\"data_kind\":1}")); },
       [](FacebookPost& p) { return p.ReAuthorizeWithPublishPermissions({"publish_actions"}, 0); },
   };

@@ -46,31 +46,64 @@ TEST_F(VexoFacebookManTest, EverySequenceEndsWithTheResultOfItsCallAlsoWhenTheCa
   plugin->friends = {{"21", "Bea"}};
   plugin->profile = engine::FacebookUser{"20", "Me"};
   const SequenceCase cases[] = {
-      {"login", false, false, [](VexoFacebookMan& v) { v.RequestLogin(); }, FacebookStandIn::kLoginWithReadPermissions,
+      {"login",
+       false,
+       false,
+       [](VexoFacebookMan& v) { v.RequestLogin(); },
+       FacebookStandIn::kLoginWithReadPermissions,
        {"LoginWithReadPermissions user_friends"}},
-      {"post", true, false, [](VexoFacebookMan& v) { v.RequestPostMessage("hello"); }, FacebookStandIn::kPostMessage,
+      {"post",
+       true,
+       false,
+       [](VexoFacebookMan& v) { v.RequestPostMessage("hello"); },
+       FacebookStandIn::kPostMessage,
        {"PostMessage"}},
-      {"post dialog", true, false, [](VexoFacebookMan& v) { v.RequestPostDialog("hello"); },
-       FacebookStandIn::kShareDialog, {"ShowShareDialog"}},
-      {"friends without the own profile", true, false, [](VexoFacebookMan& v) { v.RequestFriendsList(); },
-       FacebookStandIn::kGetMe, {"GetMe", "GetFriends"}},
-      {"friends with the own profile", true, true, [](VexoFacebookMan& v) { v.RequestFriendsList(); },
-       FacebookStandIn::kGetFriends, {"GetFriends"}},
+      {"post dialog",
+       true,
+       false,
+       [](VexoFacebookMan& v) { v.RequestPostDialog("hello"); },
+       FacebookStandIn::kShareDialog,
+       {"ShowShareDialog"}},
+      {"friends without the own profile",
+       true,
+       false,
+       [](VexoFacebookMan& v) { v.RequestFriendsList(); },
+       FacebookStandIn::kGetMe,
+       {"GetMe", "GetFriends"}},
+      {"friends with the own profile",
+       true,
+       true,
+       [](VexoFacebookMan& v) { v.RequestFriendsList(); },
+       FacebookStandIn::kGetFriends,
+       {"GetFriends"}},
       {"my data", true, false, [](VexoFacebookMan& v) { v.RequestMyData(); }, FacebookStandIn::kGetMe, {"GetMe"}},
-      {"get data", true, false, [](VexoFacebookMan& v) { v.RequestGetRequestData(); }, FacebookStandIn::kGraphRequest,
+      {"get data",
+       true,
+       false,
+       [](VexoFacebookMan& v) { v.RequestGetRequestData(); },
+       FacebookStandIn::kGraphRequest,
        {"GraphRequest GET me/apprequests"}},
-      {"check data", true, false, [](VexoFacebookMan& v) { v.RequestCheckRequestData(); },
-       FacebookStandIn::kGraphRequest, {"GraphRequest GET me/apprequests"}},
-      {"invite friends list", true, false, [](VexoFacebookMan& v) { v.RequestInviteFriendsList(); },
-       FacebookStandIn::kGraphRequest, {"GraphRequest GET me/invitable_friends"}},
+      {"check data",
+       true,
+       false,
+       [](VexoFacebookMan& v) { v.RequestCheckRequestData(); },
+       FacebookStandIn::kGraphRequest,
+       {"GraphRequest GET me/apprequests"}},
+      {"invite friends list",
+       true,
+       false,
+       [](VexoFacebookMan& v) { v.RequestInviteFriendsList(); },
+       FacebookStandIn::kGraphRequest,
+       {"GraphRequest GET me/invitable_friends"}},
   };
   struct Answer {
     const char* name;
     Outcome outcome;
     bool result;
   };
-  const Answer answers[] = {
-      {"success", Outcome::Success, true}, {"failure", Outcome::Failure, false}, {"no answer", Outcome::NoAnswer, false}};
+  const Answer answers[] = {{"success", Outcome::Success, true},
+                            {"failure", Outcome::Failure, false},
+                            {"no answer", Outcome::NoAnswer, false}};
   for (const SequenceCase& c : cases) {
     for (const Answer& a : answers) {
       SCOPED_TRACE(std::string(c.name) + ", " + a.name);
@@ -125,7 +158,9 @@ TEST_F(VexoFacebookManTest, ItemAndInviteRequestsNeverSucceedAsAShareDialog) {
   LoggedIn();
   plugin->script().SetDefault({Outcome::Success, 0});
   const std::function<void(VexoFacebookMan&)> requests[] = {
-      [](VexoFacebookMan& v) { v.RequestInviteFriends({"21", "22"}); },
+      [](VexoFacebookMan& v) {
+        v.RequestInviteFriends({"21", "22"});
+      },
       [](VexoFacebookMan& v) { v.RequestGetItem({"21"}, VexoFacebookMan::LIFE_1); },
       [](VexoFacebookMan& v) { v.RequestPostItem({"21"}, VexoFacebookMan::LIFE_1); },
   };

@@ -18,6 +18,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/social/FacebookStandIn.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/GameManager.h"
@@ -658,6 +659,65 @@ TEST_F(ResultScreenInPlayTest, TheScreenTakesOverFromTheHudAndTellsOfAWeaponLeve
       },
       0, Screen::CAMERA_NAME));
   EXPECT_EQ(Screen::seq, Seq::SLIDE_OUT) << "the equipment tree's camera finds the button";
+}
+
+// ------------------------------------------------------------------------------------ facebook
+
+TEST_F(ResultScreenTest, TheFacebookButtonAsksForTheShareDialogAndStepFiveShowsItsAnswer) {
+  OpenToButtons(true);
+  // The slot has no picture or collider in the game; here it gets both, to reach its step.
+  GameObject* button = Screen::button_spr[Screen::BUTTON_TYPE::FACEBOOK].Get();
+  button->transform().setLocalScale({120, 60, 0});
+  button->transform().setLocalPosition({0, -300, 0});
+  game::Pame_Lib::AddWidgetCollider(button);
+  struct Case {
+    engine::PluginOutcome share;
+    const char* dialog;
+    bool buttonOff;
+  };
+  // A failure first: it leaves the button on, so the second tap shares again.
+  const Case cases[] = {
+      {engine::PluginOutcome::Failure, "facebook_failed", false},
+      {engine::PluginOutcome::Success, "facebook_success", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    engine::FacebookStandIn& plugin = engine::FacebookStandIn::InstallNew();
+    plugin.SetSessionValid(true);
+    plugin.script().Queue(engine::FacebookStandIn::kShareDialog, {c.share, 3});
+    log.Clear();
+    ASSERT_TRUE(Tap("button_spr1"));
+    EXPECT_EQ(Screen::seq, Seq::FACEBOOK_RESULT);
+    EXPECT_TRUE(Screen::facebook_button_off);
+    Frame(59);
+    EXPECT_EQ(Screen::seq, Seq::FACEBOOK_RESULT) << "the answer is looked at after the delay";
+    EXPECT_EQ(FramesUntil(Seq::BUTTONS, 30), 1) << "the share was answered during the delay";
+    EXPECT_TRUE(log.Contains("pame_result Facebook Result Waiting."));
+    EXPECT_EQ(plugin.script().CallLog(), std::vector<std::string>{"ShowShareDialog"});
+    EXPECT_TRUE(Screen::dialog_active_flg);
+    EXPECT_EQ(Picture(Screen::dialog_parts_spr[3]), c.dialog);
+    EXPECT_EQ(Screen::facebook_button_off, c.buttonOff);
+    ASSERT_TRUE(Tap(Screen::BACK_BUTTON_NAME));
+    Frame(60);
+  }
+  // Shared once: the button takes no second share.
+  ASSERT_TRUE(Tap("button_spr1"));
+  EXPECT_EQ(Screen::seq, Seq::BUTTONS);
+}
+
+TEST_F(ResultScreenTest, StepFiveWaitsWhileTheShareRuns) {
+  OpenToButtons(true);
+  engine::FacebookStandIn& plugin = engine::FacebookStandIn::InstallNew();
+  plugin.SetSessionValid(true);
+  plugin.script().Queue(engine::FacebookStandIn::kShareDialog, {engine::PluginOutcome::NoAnswer, 0});
+  GameObject* button = Screen::button_spr[Screen::BUTTON_TYPE::FACEBOOK].Get();
+  button->transform().setLocalScale({120, 60, 0});
+  button->transform().setLocalPosition({0, -300, 0});
+  game::Pame_Lib::AddWidgetCollider(button);
+  ASSERT_TRUE(Tap("button_spr1"));
+  Frame(200);
+  EXPECT_EQ(Screen::seq, Seq::FACEBOOK_RESULT);
+  EXPECT_FALSE(Screen::dialog_active_flg);
 }
 
 }  // namespace
