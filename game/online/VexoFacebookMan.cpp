@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
 #include "game/core/PlayerData.h"
 #include "game/online/FacebookDataMan.h"
 #include "game/online/FacebookParamMan.h"
@@ -140,13 +141,15 @@ void VexoFacebookMan::Issue(Request request, const char* successLine, const char
     m_sns_sequence = FAIL;
     return;
   }
-  man->FuncSuccess([this, successLine] {
+  // The manager may outlive this component: the callbacks hold it weakly.
+  const engine::Ref<VexoFacebookMan> self(this);
+  man->FuncSuccess([self, successLine] {
     if (successLine) Log(successLine);
-    m_sns_sequence = GetNextSeq();
+    if (VexoFacebookMan* vexo = self.Get()) vexo->m_sns_sequence = vexo->GetNextSeq();
   });
-  man->FuncFail([this, failLine] {
+  man->FuncFail([self, failLine] {
     if (failLine) Log(failLine);
-    m_sns_sequence = FAIL;
+    if (VexoFacebookMan* vexo = self.Get()) vexo->m_sns_sequence = FAIL;
   });
 }
 
