@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "tests/game/online/FacebookTestSupport.h"
 
 namespace {
 
 using game::FacebookJsonCodec;
 using game::FacebookRequestData;
 using Kind = FacebookJsonCodec::eDataKind;
+using facebooktest::Request;
 
 // The encoded item record around an id and an item id that are encoded already, written out by
 // hand from the form-encoding table.
@@ -67,16 +69,6 @@ std::string Element(const std::string& id, const std::string& data_member) {
 
 std::string WithData(const std::string& data) { return ",\"data\":\"" + data + "\""; }
 
-FacebookRequestData Request(std::string id, std::string from_user, int kind, int item) {
-  FacebookRequestData request;
-  request.RequestId = std::move(id);
-  request.FromFBId = "900";
-  request.FromUserId = std::move(from_user);
-  request.DataKind = kind;
-  request.ItemId = item;
-  return request;
-}
-
 TEST(FacebookJsonCodecTest, DecodesReceivedRequests) {
   struct Case {
     const char* name;
@@ -88,52 +80,56 @@ TEST(FacebookJsonCodecTest, DecodesReceivedRequests) {
   const Case cases[] = {
       {"asks for an item",
        Reply(Element("111_222", WithData(kAsk))),
-       {Request("111_222", "abc", Kind::GET_ITEM, 7)},
+       {Request("111_222", Kind::GET_ITEM, "abc", 7)},
        0,
        0},
-      {"gives an item", Reply(Element("333", WithData(kGive))), {Request("333", "def", Kind::POST_ITEM, -3)}, 0, 0},
+      {"gives an item", Reply(Element("333", WithData(kGive))), {Request("333", Kind::POST_ITEM, "def", -3)}, 0, 0},
       {"kind 3 is listed without a kind",
        Reply(Element("1", WithData(Encoded(3, "abc", "7")))),
-       {Request("1", "", Kind::NONE, 0)},
+       {Request("1", Kind::NONE, "", 0)},
        0,
        0},
-      {"no item record", Reply(Element("1", "")), {Request("1", "", Kind::NONE, 0)}, 0, 0},
+      {"no item record", Reply(Element("1", "")), {Request("1", Kind::NONE, "", 0)}, 0, 0},
       {"the word data elsewhere only",
        Reply(Element("1", ",\"note\":\"metadata\"")),
-       {Request("1", "", Kind::NONE, 0)},
+       {Request("1", Kind::NONE, "", 0)},
        0,
        1},
-      {"item record not JSON", Reply(Element("1", WithData("%7bbroken"))), {Request("1", "", Kind::NONE, 0)}, 0, 1},
+      {"item record not JSON", Reply(Element("1", WithData("%7bbroken"))), {Request("1", Kind::NONE, "", 0)}, 0, 1},
       {"item record not a text",
        Reply(Element("1", ",\"data\":{\"data_kind\":1}")),
-       {Request("1", "", Kind::NONE, 0)},
+       {Request("1", Kind::NONE, "", 0)},
        0,
        1},
       {"kind as a string",
        Reply(Element("1",
                      WithData("%7b%22data_kind%22%3a%221%22%2c%22from_user_id%22%3a%22abc%22%2c%22item_id%22%3a7%7d"))),
-       {Request("1", "", Kind::NONE, 0)},
+       {Request("1", Kind::NONE, "", 0)},
        0,
        1},
       {"item id beyond 32 bits",
        Reply(Element("1", WithData(Encoded(1, "abc", "4294967296")))),
-       {Request("1", "abc", Kind::GET_ITEM, 0)},
+       {Request("1", Kind::GET_ITEM, "abc", 0)},
        0,
        1},
-      {"no user id", Reply(Element("1", WithData("%7b%22data_kind%22%3a1%7d"))), {Request("1", "", 1, 0)}, 0, 1},
+      {"no user id",
+       Reply(Element("1", WithData("%7b%22data_kind%22%3a1%7d"))),
+       {Request("1", Kind::GET_ITEM, "", 0)},
+       0,
+       1},
       {"no item id",
        Reply(Element("1", WithData("%7b%22data_kind%22%3a1%2c%22from_user_id%22%3a%22abc%22%7d"))),
-       {Request("1", "abc", 1, 0)},
+       {Request("1", Kind::GET_ITEM, "abc", 0)},
        0,
        1},
       {"order kept",
        Reply(Element("5", WithData(kGive)) + "," + Element("4", "")),
-       {Request("5", "def", Kind::POST_ITEM, -3), Request("4", "", Kind::NONE, 0)},
+       {Request("5", Kind::POST_ITEM, "def", -3), Request("4", Kind::NONE, "", 0)},
        0,
        0},
       {"a bad request id is left out",
        Reply(Element("12/../me", WithData(kAsk)) + "," + Element("6", WithData(kAsk))),
-       {Request("6", "abc", Kind::GET_ITEM, 7)},
+       {Request("6", Kind::GET_ITEM, "abc", 7)},
        0,
        0},
       {"no requests", Reply(""), {}, 0, 0},

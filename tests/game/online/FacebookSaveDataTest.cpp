@@ -8,6 +8,7 @@
 #include "game/core/PlayerData.h"
 #include "game/online/FacebookDataMan.h"
 #include "game/online/FacebookJsonCodec.h"
+#include "tests/game/online/FacebookTestSupport.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -17,6 +18,7 @@ using game::FacebookRequestData;
 using game::FacebookSaveData;
 using game::PlayerData;
 using Kind = game::FacebookJsonCodec::eDataKind;
+using facebooktest::Request;
 using Texts = std::vector<std::string>;
 
 constexpr const char* kEmptyRecord =
@@ -36,15 +38,6 @@ class FacebookSaveDataTest : public testsupport::GameFixture {
     PlayerData::Reset();
     FacebookSaveData::Reset();
     FacebookDataMan::Reset();
-  }
-  static FacebookRequestData Request(std::string id, int kind, std::string from_user = "u", int item = 1) {
-    FacebookRequestData request;
-    request.RequestId = std::move(id);
-    request.FromFBId = "900";
-    request.FromUserId = std::move(from_user);
-    request.DataKind = kind;
-    request.ItemId = item;
-    return request;
   }
   static std::vector<FacebookRequestData> StoredRequests() {
     std::vector<FacebookRequestData> stored;
