@@ -13,6 +13,16 @@ TEST(JsonReaderTest, TextsThatAreNotOneJsonValueReadAsNothing) {
   for (const std::string& text : broken) EXPECT_FALSE(JsonReader::Parse(text).has_value()) << text;
 }
 
+TEST(JsonReaderTest, ReadsNestingUpToTheLimitAndNoDeeper) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(JsonReader::Parse(nested(JsonReader::kMaxDepth)).has_value());
+  EXPECT_FALSE(JsonReader::Parse(nested(JsonReader::kMaxDepth + 1)).has_value());
+  EXPECT_FALSE(JsonReader::Parse(nested(200000)).has_value());
+  // Brackets inside strings are text, escaped quotes included.
+  const std::string in_string = "[\"\\\"" + std::string(1000, '[') + "\"]";
+  EXPECT_TRUE(JsonReader::Parse(in_string).has_value());
+}
+
 TEST(JsonReaderTest, MembersAndElementsThatAreNotThereReadAsNothing) {
   const std::optional<JsonReader> root = JsonReader::Parse(R"({"list":[10,"x",null],"object":{"inner":"v"}})");
   ASSERT_TRUE(root.has_value());
