@@ -1,15 +1,44 @@
 #include "engine/platform/JsonReader.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 namespace engine {
+namespace {
+
+// The deepest nesting of arrays and objects in text, brackets inside strings not counted.
+int NestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
 
 JsonReader::JsonReader(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* value)
     : root_(std::move(root)), value_(value) {}
 
 std::optional<JsonReader> JsonReader::Parse(std::string_view text) {
+  if (NestingDepth(text) > kMaxDepth) return std::nullopt;
   try {
     auto parsed = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
     if (parsed->is_discarded()) return std::nullopt;

@@ -15,7 +15,11 @@ namespace engine {
 // member outlives the view it came from.
 class JsonReader {
  public:
-  // Nothing when text is not one whole JSON value (broken UTF-8 included).
+  // Deeper texts are not read: writing one back would run out of stack.
+  static constexpr int kMaxDepth = 512;
+
+  // Nothing when text is not one whole JSON value (broken UTF-8 included) or is nested deeper
+  // than kMaxDepth.
   static std::optional<JsonReader> Parse(std::string_view text);
 
   // Nothing unless this is an object with that member.

@@ -39,3 +39,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Utf8Encode, WritesEachCodePointInItsShortestFormAndSurrogatesAsReplacement) {
+  EXPECT_EQ(Utf8::Encode(U"a\u00E9\u30B9\U0001F600"), "a\xC3\xA9\xE3\x82\xB9\xF0\x9F\x98\x80");
+  EXPECT_EQ(Utf8::Encode(std::u32string{0x7F, 0x80, 0x7FF, 0x800, 0xFFFF, 0x10FFFF}),
+            "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF");
+  EXPECT_EQ(Utf8::Encode(std::u32string{0xD800, 0x110000}), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(Utf8Encode, MendsBrokenTextThroughDecode) {
+  EXPECT_EQ(Utf8::Encode(Utf8::Decode("a\xFF"
+                                      "b")),
+            "a\xEF\xBF\xBD"
+            "b");
+}
+
+}  // namespace
+}  // namespace engine
