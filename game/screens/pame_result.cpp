@@ -381,6 +381,7 @@ void pame_result::step_buttons() {
   };
   // TWITTER: the Twitter share step comes here with the Twitter work.
   if (tapped(BUTTON_TYPE::FACEBOOK)) {
+    // Until the share texts come with the Twitter work, the chosen topic word stands in for the text.
     press_facebook_button(twiiterfacebook_message);
   } else if (tapped(BUTTON_TYPE::TAVRIN_GAMES)) {
     MySound::Play(MySound::SE_SELECT, MySound::ONCE);

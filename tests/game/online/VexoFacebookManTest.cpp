@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/online/FacebookDataMan.h"
 #include "game/online/FacebookPost.h"
+#include "game/online/FacebookPostMan.h"
 #include "tests/game/online/FacebookFixture.h"
 #include "tests/support/TinyPng.h"
 
@@ -250,6 +252,24 @@ TEST_F(VexoFacebookManTest, InPlayAShareFailsAtOnceForThePlugInIsNotAvailable) {
   EXPECT_TRUE(log.Contains("facebookSequence: ログイン失敗"));
   EXPECT_TRUE(log.Contains("facebookSequence:fail"));
   EXPECT_TRUE(log.Contains("facebookSequence:END"));
+}
+
+TEST_F(VexoFacebookManTest, ASceneChangeCancelsAWaitingShare) {
+  LoggedIn();
+  Queue(FacebookStandIn::kShareDialog, Outcome::Success, 10);
+  vexo->RequestPostDialog("my score");
+  Step(5);
+  ASSERT_TRUE(vexo->IsWait());
+  // The scene's objects go, the managers with them.
+  engine::Destroy(&vexo->gameObject());
+  engine::Destroy(&game::FacebookPostMan::instance()->gameObject());
+  engine::Destroy(&game::FacebookPost::instance()->gameObject());
+  Step(20);  // the late answer reaches nobody
+  VexoFacebookMan* fresh = VexoFacebookMan::instance();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->IsWait());
+  fresh->RequestLogOut();
+  ASSERT_TRUE(StepUntil([fresh] { return !fresh->IsWait(); }, 10)) << "a new request runs at once";
 }
 
 }  // namespace
