@@ -1,6 +1,7 @@
 #include "game/core/GameStatics.h"
 
 #include "engine/social/PluginDeliveries.h"
+#include "engine/social/TwitterPlugin.h"
 #include "game/core/Draw.h"
 #include "game/core/FPS.h"
 #include "game/core/Fade.h"
@@ -18,6 +19,9 @@
 #include "game/enemies/formations/EnemyGroup.h"
 #include "game/items/ItemBox.h"
 #include "game/online/GameCenterManagerAndroid.h"
+#include "game/online/TwitterPost.h"
+#include "game/online/TwitterPostMan.h"
+#include "game/online/VexoTwitterMan.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerGun.h"
 #include "game/player/WaveLaser.h"
@@ -79,6 +83,10 @@ void ResetStatics() {
   ItemBox::Reset();
   // Stand-in plug-in answers still on their way belong to the run that asked.
   engine::PluginDeliveries::Reset();
+  engine::TwitterPlugin::Reset();
+  VexoTwitterMan::Reset();
+  TwitterPostMan::Reset();
+  TwitterPost::Reset();
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
 #include "game/online/GameCenterManagerAndroid.h"
+#include "game/online/PostMessage.h"
+#include "game/online/VexoTwitterMan.h"
 #include "game/screens/HudSpriteOps.h"
 #include "game/screens/PAMEUtilScalableUIRoot.h"
 #include "game/screens/ScreenSprites.h"
@@ -76,6 +78,9 @@ constexpr int kCountUpFrames = 60;
 constexpr int kDialogCloseDelay = 60;
 constexpr int kNextDialogDelay = 10;
 constexpr int kCatalogueDelay = 60;
+// Frames before a share's answer is looked at.
+constexpr int kShareDelay = 60;
+constexpr float kShareButtonOffAlpha = 0.25f;
 
 constexpr float kDimmedLight = 0.2f;
 
@@ -299,6 +304,9 @@ void pame_result::update() {
     case SEQ::SLIDE_OUT:
       step_slide_out();
       break;
+    case SEQ::TWITTER_RESULT:
+      step_twitter_result();
+      break;
     default:
       break;
   }
@@ -372,9 +380,9 @@ void pame_result::step_buttons() {
     const engine::GameObject* button = button_spr[static_cast<size_t>(slot)].Get();
     return button && !found.empty() && button->name == found;
   };
-  // TWITTER and FACEBOOK: the share steps (posting the chosen text, waiting for the answer, the
-  // success or failure dialog) come here with the sharing work.
-  if (tapped(BUTTON_TYPE::TAVRIN_GAMES)) {
+  if (tapped(BUTTON_TYPE::TWITTER)) {
+    press_twitter_button();
+  } else if (tapped(BUTTON_TYPE::TAVRIN_GAMES)) {
     MySound::Play(MySound::SE_SELECT, MySound::ONCE);
     open_catalogue();
     delay = kCatalogueDelay;
@@ -384,6 +392,35 @@ void pame_result::step_buttons() {
   } else if (found == NEXT_BUTTON_NAME) {
     seq = SEQ::SLIDE_OUT;
   }
+}
+
+void pame_result::press_twitter_button() {
+  if (twitter_button_off) return;
+  const std::string text = PostMessage::CreateMessage(twiiterfacebook_level, twiiterfacebook_message);
+  if (VexoTwitterMan* twitter = VexoTwitterMan::instance()) twitter->RequestPostMesssage(text);
+  share_buttons_alpha();
+  delay = kShareDelay;
+  seq = SEQ::TWITTER_RESULT;
+  twitter_button_off = true;
+}
+
+void pame_result::step_twitter_result() {
+  engine::Debug::Log("pame_result Twitter Result Waiting.");
+  VexoTwitterMan* twitter = VexoTwitterMan::instance();
+  if (twitter && twitter->IsWait()) return;
+  if (twitter && twitter->IsResult()) {
+    dialog_wakeup(DIALOG::TWITTER_SUCCESS);
+  } else {
+    twitter_button_off = false;
+    dialog_wakeup(DIALOG::TWITTER_FAILED);
+  }
+  share_buttons_alpha();
+  seq = SEQ::BUTTONS;
+}
+
+void pame_result::share_buttons_alpha() {
+  hud::SetAlpha(button_spr[BUTTON_TYPE::TWITTER], twitter_button_off ? kShareButtonOffAlpha : 1.0f);
+  hud::SetAlpha(button_spr[BUTTON_TYPE::FACEBOOK], facebook_button_off ? kShareButtonOffAlpha : 1.0f);
 }
 
 void pame_result::step_slide_out() {
@@ -468,6 +505,8 @@ void pame_result::Reset() {
   open_weapon = 0;
   twiiterfacebook_level = 5;
   twiiterfacebook_message = "hoge";
+  twitter_button_off = false;
+  facebook_button_off = false;
 }
 
 }  // namespace game

@@ -30,7 +30,15 @@ class pame_result {
   };
   // Values of seq.
   struct SEQ {
-    enum : int { SLIDE_IN = 0, COUNT_UP = 1, BUTTONS = 2, SLIDE_OUT = 3, NEXT_WEAPON = 100, WEAPON_DIALOG = 102 };
+    enum : int {
+      SLIDE_IN = 0,
+      COUNT_UP = 1,
+      BUTTONS = 2,
+      SLIDE_OUT = 3,
+      TWITTER_RESULT = 4,
+      NEXT_WEAPON = 100,
+      WEAPON_DIALOG = 102
+    };
   };
 
   static constexpr float SCREEN_OFFSET_Y = 0;
@@ -58,6 +66,10 @@ class pame_result {
 
   // Shield bonus per remaining life point at a difficulty; 0 outside the five.
   static int bonus_per_life(int level);
+
+  // The button step's work for a tap on the Twitter slot: the chosen share text goes to the
+  // Twitter manager, then step 4 waits for its answer. The slot has no collider, so tests call it.
+  static void press_twitter_button();
 
   // Back to the static-initialisation state (tests).
   static void Reset();
@@ -91,6 +103,9 @@ class pame_result {
   // The share text chosen at the end of the count, for the sharing buttons.
   inline static int twiiterfacebook_level = 5;
   inline static std::string twiiterfacebook_message = "hoge";
+  // A share went out (or runs): its button is dimmed and takes no tap.
+  inline static bool twitter_button_off = false;
+  inline static bool facebook_button_off = false;
 
  private:
   // init's steps, in order.
@@ -109,6 +124,7 @@ class pame_result {
   static void step_weapon_dialog();
   static void step_buttons();
   static void step_slide_out();
+  static void step_twitter_result();
 
   // The end of the count: every pending news bit is marked shown, the weapon ones kept for the
   // dialogs; then the share text is chosen.
@@ -122,6 +138,8 @@ class pame_result {
   static bool check_dialog_back(const std::string& found);
   static void button_colliders(bool flg);
   static void open_catalogue();
+  // The Twitter and Facebook buttons dimmed while their share is off.
+  static void share_buttons_alpha();
 
   // The screen's own sprite functions: under "EquipPanel" (the title under the top-left panel),
   // the given point the sprite's top-left corner; or stretched to the screen's width at (0, y).
