@@ -67,10 +67,6 @@ class pame_result {
   // Shield bonus per remaining life point at a difficulty; 0 outside the five.
   static int bonus_per_life(int level);
 
-  // The button step's work for a tap on the Twitter slot: the chosen share text goes to the
-  // Twitter manager, then step 4 waits for its answer. The slot has no collider, so tests call it.
-  static void press_twitter_button();
-
   // Back to the static-initialisation state (tests).
   static void Reset();
 
@@ -124,6 +120,9 @@ class pame_result {
   static void step_weapon_dialog();
   static void step_buttons();
   static void step_slide_out();
+  // A tap on the Twitter slot: the chosen share text goes to the Twitter manager, then step 4
+  // waits for its answer and shows the success or failure dialog.
+  static void press_twitter_button();
   static void step_twitter_result();
 
   // The end of the count: every pending news bit is marked shown, the weapon ones kept for the
