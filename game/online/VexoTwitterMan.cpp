@@ -62,13 +62,14 @@ void VexoTwitterMan::StartTwitterSequence(const std::string& message) {
 void VexoTwitterMan::OnRequestEnd(eTwitterSequence onSuccess, eTwitterSequence onFailure) {
   TwitterPostMan* man = TwitterPostMan::instance();
   if (!man) return;
+  // The callbacks stay on the request manager after the sequence: only a waiting sequence moves.
   const engine::Ref<VexoTwitterMan> self(this);
-  man->FuncSuccess([self, onSuccess] {
-    if (VexoTwitterMan* me = self.Get()) me->m_sns_sequence = onSuccess;
-  });
-  man->FuncFail([self, onFailure] {
-    if (VexoTwitterMan* me = self.Get()) me->m_sns_sequence = onFailure;
-  });
+  const auto moveTo = [self](eTwitterSequence next) {
+    VexoTwitterMan* me = self.Get();
+    if (me && me->m_sns_sequence == WAIT) me->m_sns_sequence = next;
+  };
+  man->FuncSuccess([moveTo, onSuccess] { moveTo(onSuccess); });
+  man->FuncFail([moveTo, onFailure] { moveTo(onFailure); });
 }
 
 void VexoTwitterMan::WaitFor(bool started) { m_sns_sequence = started ? WAIT : FAIL; }

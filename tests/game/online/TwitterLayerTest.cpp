@@ -389,4 +389,21 @@ TEST_F(TwitterLayerTest, TheSequenceRunsToItsEndWhileTheFreezeHasSwitchedTheMana
   EXPECT_TRUE(twitter.IsResult());
 }
 
+TEST_F(TwitterLayerTest, ALaterRequestDoesNotRestartAFinishedSequenceThroughItsOldCallbacks) {
+  Plugin().script().Queue(TwitterStandIn::kShowLoginDialog, {PluginOutcome::Success, kAnswerFrames});
+  Plugin().script().Queue(TwitterStandIn::kPostStatusUpdate, {PluginOutcome::Success, kAnswerFrames});
+  VexoTwitterMan& twitter = *VexoTwitterMan::instance();
+  twitter.StartTwitterSequence("share text");
+  Frames(30);
+  ASSERT_TRUE(twitter.IsResult());
+  log.Clear();
+
+  Plugin().script().Queue(TwitterStandIn::kLogout, {PluginOutcome::Success, kAnswerFrames});
+  ASSERT_TRUE(Man().RequestLogout());  // the sequence's callbacks are still installed
+  Frames(30);
+  EXPECT_EQ(twitter.GetSequence(), VexoTwitterMan::STAND_BY);
+  EXPECT_TRUE(Lines("twitter_sequence: ").empty());
+  EXPECT_FALSE(twitter.IsWait());
+}
+
 }  // namespace
