@@ -51,7 +51,7 @@ bool TwitterPostMan::CanRequest(const char* request, bool needInit) const {
   return false;
 }
 
-bool TwitterPostMan::Start(eRequest kind, const std::function<engine::Routine(TwitterPost&)>& call) {
+bool TwitterPostMan::StartRequest(eRequest kind, const std::function<engine::Routine(TwitterPost&)>& call) {
   TwitterPost* post = TwitterPost::instance();
   if (!post) return false;
   post->StartCoroutine(call(*post));
@@ -67,22 +67,23 @@ bool TwitterPostMan::RequestInitTwitter(const std::string& consumer_key, const s
     return false;
   }
   engine::Debug::Log("RequestInitTwitter");
-  return Start(eRequest::INIT, [&](TwitterPost& post) { return post.Init(consumer_key, consumer_secret); });
+  return StartRequest(eRequest::INIT, [&](TwitterPost& post) { return post.Init(consumer_key, consumer_secret); });
 }
 
 bool TwitterPostMan::RequestLogin() {
   if (!CanRequest("RequestLogin", true)) return false;
   engine::Debug::Log("RequestLogin");
-  return Start(eRequest::LOGIN, [](TwitterPost& post) { return post.showLoginDialog(); });
+  return StartRequest(eRequest::LOGIN, [](TwitterPost& post) { return post.showLoginDialog(); });
 }
 
 bool TwitterPostMan::RequestLogout() {
-  return CanRequest("RequestLogout", true) && Start(eRequest::LOGOUT, [](TwitterPost& post) { return post.logout(); });
+  return CanRequest("RequestLogout", true) &&
+         StartRequest(eRequest::LOGOUT, [](TwitterPost& post) { return post.logout(); });
 }
 
 bool TwitterPostMan::RequestPostMessage(const std::string& message) {
   return CanRequest("RequestPostMessage", true) &&
-         Start(eRequest::POST_MESSAGE, [&message](TwitterPost& post) { return post.postStatusUpdate(message); });
+         StartRequest(eRequest::POST_MESSAGE, [&message](TwitterPost& post) { return post.postStatusUpdate(message); });
 }
 
 void TwitterPostMan::FuncSuccess(Callback callback) {

@@ -49,7 +49,7 @@ class TwitterPostMan : public MonoSingleton<TwitterPostMan> {
   // The checks every request makes; logs why it is refused.
   bool CanRequest(const char* request, bool needInit) const;
   // Starts the TwitterPost routine that call makes, on TwitterPost (it ends with it).
-  bool Start(eRequest kind, const std::function<engine::Routine(TwitterPost&)>& call);
+  bool StartRequest(eRequest kind, const std::function<engine::Routine(TwitterPost&)>& call);
   void StepWait();
   void StepReflection();
   void StepResult();
