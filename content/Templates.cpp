@@ -1,5 +1,6 @@
 #include "content/Templates.h"
 
+#include "content/SocialManagers.h"
 #include "content/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,7 @@ void RegisterTemplates() {
   game::FadePrefab::RegisterTemplate();
   game::Continue::RegisterTemplate();
   game::Result::RegisterTemplate();
+  RegisterSocialManagers();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "engine/social/FacebookPlugin.h"
 #include "engine/social/PluginDeliveries.h"
+#include "engine/social/TwitterPlugin.h"
 #include "game/core/Draw.h"
 #include "game/core/FPS.h"
 #include "game/core/Fade.h"
@@ -23,7 +24,10 @@
 #include "game/online/FacebookPostMan.h"
 #include "game/online/FacebookSaveData.h"
 #include "game/online/GameCenterManagerAndroid.h"
+#include "game/online/TwitterPost.h"
+#include "game/online/TwitterPostMan.h"
 #include "game/online/VexoFacebookMan.h"
+#include "game/online/VexoTwitterMan.h"
 #include "game/player/AttackBase.h"
 #include "game/player/PlayerGun.h"
 #include "game/player/WaveLaser.h"
@@ -91,6 +95,10 @@ void ResetStatics() {
   // Stand-in plug-in answers still on their way belong to the run that asked.
   engine::PluginDeliveries::Reset();
   engine::FacebookPlugin::Reset();
+  engine::TwitterPlugin::Reset();
+  VexoTwitterMan::Reset();
+  TwitterPostMan::Reset();
+  TwitterPost::Reset();
 }
 
 }  // namespace game

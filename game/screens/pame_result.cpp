@@ -12,7 +12,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/MySound.h"
 #include "game/online/GameCenterManagerAndroid.h"
+#include "game/online/PostMessage.h"
 #include "game/online/VexoFacebookMan.h"
+#include "game/online/VexoTwitterMan.h"
 #include "game/screens/HudSpriteOps.h"
 #include "game/screens/PAMEUtilScalableUIRoot.h"
 #include "game/screens/ScreenSprites.h"
@@ -303,6 +305,9 @@ void pame_result::update() {
     case SEQ::SLIDE_OUT:
       step_slide_out();
       break;
+    case SEQ::TWITTER_RESULT:
+      step_twitter_result();
+      break;
     case SEQ::FACEBOOK_RESULT:
       step_facebook_result();
       break;
@@ -379,10 +384,10 @@ void pame_result::step_buttons() {
     const engine::GameObject* button = button_spr[static_cast<size_t>(slot)].Get();
     return button && !found.empty() && button->name == found;
   };
-  // TWITTER: the Twitter share step comes here with the Twitter work.
-  if (tapped(BUTTON_TYPE::FACEBOOK)) {
-    // Until the share texts come with the Twitter work, the chosen topic word stands in for the text.
-    press_facebook_button(twiiterfacebook_message);
+  if (tapped(BUTTON_TYPE::TWITTER)) {
+    press_twitter_button();
+  } else if (tapped(BUTTON_TYPE::FACEBOOK)) {
+    press_facebook_button();
   } else if (tapped(BUTTON_TYPE::TAVRIN_GAMES)) {
     MySound::Play(MySound::SE_SELECT, MySound::ONCE);
     open_catalogue();
@@ -395,24 +400,49 @@ void pame_result::step_buttons() {
   }
 }
 
-void pame_result::press_facebook_button(const std::string& text) {
+void pame_result::press_twitter_button() {
+  if (twitter_button_off) return;
+  const std::string text = PostMessage::CreateMessage(twiiterfacebook_level, twiiterfacebook_message);
+  if (VexoTwitterMan* twitter = VexoTwitterMan::instance()) twitter->RequestPostMesssage(text);
+  wait_for_share(SEQ::TWITTER_RESULT, twitter_button_off);
+}
+
+void pame_result::step_twitter_result() {
+  engine::Debug::Log("pame_result Twitter Result Waiting.");
+  VexoTwitterMan* twitter = VexoTwitterMan::instance();
+  if (twitter && twitter->IsWait()) return;
+  end_share(twitter && twitter->IsResult(), DIALOG::TWITTER_SUCCESS, DIALOG::TWITTER_FAILED, twitter_button_off);
+}
+
+void pame_result::press_facebook_button() {
   if (facebook_button_off) return;
+  const std::string text = PostMessage::CreateMessage(twiiterfacebook_level, twiiterfacebook_message);
   if (VexoFacebookMan* facebook = VexoFacebookMan::instance()) facebook->RequestPostDialog(text);
-  share_buttons_alpha();
-  delay = kShareDelay;
-  seq = SEQ::FACEBOOK_RESULT;
-  facebook_button_off = true;
+  wait_for_share(SEQ::FACEBOOK_RESULT, facebook_button_off);
 }
 
 void pame_result::step_facebook_result() {
   engine::Debug::Log("pame_result Facebook Result Waiting.");
   VexoFacebookMan* facebook = VexoFacebookMan::instance();
   if (facebook && facebook->IsWait()) return;
-  if (facebook && facebook->IsResult()) {
-    dialog_wakeup(DIALOG::FACEBOOK_SUCCESS);
+  end_share(facebook && facebook->IsResult(), DIALOG::FACEBOOK_SUCCESS, DIALOG::FACEBOOK_FAILED, facebook_button_off);
+}
+
+// The opacity follows the flags as they stand before this share's own flag is set.
+void pame_result::wait_for_share(int result_step, bool& button_off) {
+  share_buttons_alpha();
+  delay = kShareDelay;
+  seq = result_step;
+  button_off = true;
+}
+
+// A failed share frees its button for another try.
+void pame_result::end_share(bool succeeded, int success_dialog, int failed_dialog, bool& button_off) {
+  if (succeeded) {
+    dialog_wakeup(success_dialog);
   } else {
-    facebook_button_off = false;
-    dialog_wakeup(DIALOG::FACEBOOK_FAILED);
+    button_off = false;
+    dialog_wakeup(failed_dialog);
   }
   share_buttons_alpha();
   seq = SEQ::BUTTONS;

@@ -35,6 +35,7 @@ class pame_result {
       COUNT_UP = 1,
       BUTTONS = 2,
       SLIDE_OUT = 3,
+      TWITTER_RESULT = 4,
       FACEBOOK_RESULT = 5,
       NEXT_WEAPON = 100,
       WEAPON_DIALOG = 102
@@ -120,10 +121,17 @@ class pame_result {
   static void step_weapon_dialog();
   static void step_buttons();
   static void step_slide_out();
+  // A tap on the Twitter slot: the chosen share text goes to the Twitter manager, then step 4
+  // waits for its answer and shows the success or failure dialog.
+  static void press_twitter_button();
+  static void step_twitter_result();
   // A tap on the Facebook slot: the share text goes to the Facebook manager's share dialog, then
   // step 5 waits for its answer and shows the success or failure dialog.
-  static void press_facebook_button(const std::string& text);
+  static void press_facebook_button();
   static void step_facebook_result();
+  // The two shares' common steps: into the waiting step, and out of it into a dialog.
+  static void wait_for_share(int result_step, bool& button_off);
+  static void end_share(bool succeeded, int success_dialog, int failed_dialog, bool& button_off);
 
   // The end of the count: every pending news bit is marked shown, the weapon ones kept for the
   // dialogs; then the share text is chosen.

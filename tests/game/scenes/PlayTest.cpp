@@ -51,7 +51,10 @@ class PlayTest : public stagetest::StageFixture {
 TEST_F(PlayTest, TheStageIsSetUpAtCreation) {
   LoadStage();
   EXPECT_EQ(play->GetPlaySequence(), Sequence::START);
-  EXPECT_NE(play->gameObject().GetComponent<game::SnsManagerLoader>(), nullptr);
+  // The social loader made the plug-ins' manager objects and removed itself.
+  EXPECT_EQ(play->gameObject().GetComponent<game::SnsManagerLoader>(), nullptr);
+  EXPECT_NE(engine::GameObject::Find("FacebookManager(Clone)"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("TwitterManager(Clone)"), nullptr);
   EXPECT_EQ(play->playerObject.Get(), &controller->gameObject());
   EXPECT_EQ(GameManager::GetPlayerController(), controller);
   EXPECT_EQ(GameManager::GetNowScene(), &play->gameObject());

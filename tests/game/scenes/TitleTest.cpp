@@ -75,7 +75,10 @@ TEST_F(TitleSceneTest, EnteringResetsTheRunFadesInFromBlackAndLoadsTheSocialLoad
   EXPECT_TRUE(game::Fade::IsRun());
   EXPECT_FLOAT_EQ(game::Fade::GetAlpha(), 1.0f);
   ASSERT_NE(Driver(), nullptr);
-  EXPECT_NE(Driver()->gameObject().GetComponent<game::SnsManagerLoader>(), nullptr);
+  // The social loader made the plug-ins' manager objects and removed itself.
+  EXPECT_EQ(Driver()->gameObject().GetComponent<game::SnsManagerLoader>(), nullptr);
+  EXPECT_NE(engine::GameObject::Find("FacebookManager(Clone)"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("TwitterManager(Clone)"), nullptr);
   EXPECT_EQ(game::GameManager::GetStageNumber(), 1);
   EXPECT_EQ(game::GameManager::GetLoopCount(), 1);
   EXPECT_EQ(game::GameManager::GetPlayerLife(0), 5);

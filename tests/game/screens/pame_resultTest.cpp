@@ -13,6 +13,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/net/FormEncoding.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
@@ -25,6 +26,8 @@
 #include "game/core/MySound.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Score.h"
+#include "game/online/PostMessage.h"
+#include "game/online/VexoTwitterMan.h"
 #include "game/screens/pame_equipment.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/UiTap.h"
@@ -126,6 +129,14 @@ class ResultScreenTest : public testsupport::GameFixture {
       shown += (shown.empty() ? "" : " ") + picture.substr(picture.rfind('_') + 1);
     }
     return shown;
+  }
+  // The share, ranking and catalogue slots have no picture or collider in the game; tests give
+  // one a size, a place and a collider to reach its step.
+  static void MakeTappable(int slot, float y) {
+    GameObject* button = Screen::button_spr[static_cast<size_t>(slot)].Get();
+    button->transform().setLocalScale({120, 60, 0});
+    button->transform().setLocalPosition({0, y, 0});
+    game::Pame_Lib::AddWidgetCollider(button);
   }
   int Plays(game::MySound::SOUND_LIST id) const { return audio->PlayCount(game::MySound::sSounds[id]); }
 
@@ -522,14 +533,8 @@ TEST_F(ResultScreenTest, AFingerRestingOnTheNextButtonTriggersItAtOnce) {
 TEST_F(ResultScreenTest, TheCatalogueAndRankingSlotsAnswerOnceTheyCanBeTapped) {
   // The slots have no picture or collider in the game; here they get both, to reach their steps.
   OpenToButtons(true);
-  const auto makeTappable = [](int slot, float y) {
-    GameObject* button = Screen::button_spr[static_cast<size_t>(slot)].Get();
-    button->transform().setLocalScale({120, 60, 0});
-    button->transform().setLocalPosition({0, y, 0});
-    game::Pame_Lib::AddWidgetCollider(button);
-  };
-  makeTappable(Screen::BUTTON_TYPE::TAVRIN_GAMES, -300);
-  makeTappable(Screen::BUTTON_TYPE::GAMECENTER, -380);
+  MakeTappable(Screen::BUTTON_TYPE::TAVRIN_GAMES, -300);
+  MakeTappable(Screen::BUTTON_TYPE::GAMECENTER, -380);
 
   // No address set: nothing opens.
   const int selects = Plays(game::MySound::SE_SELECT);
@@ -607,6 +612,55 @@ TEST_F(ResultScreenTest, TheShareTextFollowsWhatTheStageAchieved) {
   }
 }
 
+// ------------------------------------------------------------------------------------ twitter
+
+TEST_F(ResultScreenTest, TheTwitterButtonOpensThePostPageAndStepFourShowsItsAnswer) {
+  engine::Settings::Set(game::PostMessage::kDownloadTextSetting, "https://s.example/a <DL URL> https://s.example/b");
+  OpenToButtons(true);
+  MakeTappable(Screen::BUTTON_TYPE::TWITTER, -300);
+  Screen::twiiterfacebook_level = 4;
+  Screen::twiiterfacebook_message = "RING";
+  const std::string page = "https://post.example/intent/tweet?text=" +
+                           engine::FormEncode(game::PostMessage::CreateMessage(Screen::twiiterfacebook_level, "RING"));
+  struct Case {
+    const char* origin;
+    std::vector<std::string> opened;
+    const char* dialog;
+    bool buttonOff;
+  };
+  // No origin first: the failure leaves the button on, so the second tap shares.
+  const Case cases[] = {
+      {"", {}, "twitter_failed", false},
+      {"https://post.example", {page}, "twitter_success", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    engine::Settings::Set(game::VexoTwitterMan::kWebOriginSetting, c.origin);
+    openedUrls.clear();
+    log.Clear();
+    ASSERT_TRUE(Tap("button_spr0"));
+    EXPECT_EQ(openedUrls, c.opened);
+    EXPECT_EQ(Screen::seq, Seq::TWITTER_RESULT);
+    EXPECT_TRUE(Screen::twitter_button_off);
+    EXPECT_EQ(Screen::delay, 59) << "60 frames from the tap, one gone with the release";
+    Frame(59);
+    EXPECT_FALSE(Shown(Screen::dialog_parts_spr[0]));
+    Frame();
+    EXPECT_EQ(log.Count("pame_result Twitter Result Waiting."), 1);
+    EXPECT_EQ(Screen::seq, Seq::BUTTONS);
+    EXPECT_TRUE(Shown(Screen::dialog_parts_spr[0]));
+    EXPECT_EQ(Picture(Screen::dialog_parts_spr[3]), c.dialog);
+    EXPECT_EQ(Screen::twitter_button_off, c.buttonOff);
+    ASSERT_TRUE(Tap(Screen::BACK_BUTTON_NAME));
+    Frame(60);
+  }
+  // Shared once: a further tap on the dimmed button does nothing.
+  openedUrls.clear();
+  ASSERT_TRUE(Tap("button_spr0"));
+  EXPECT_TRUE(openedUrls.empty());
+  EXPECT_EQ(Screen::seq, Seq::BUTTONS);
+}
+
 // ------------------------------------------------------------------------------------ in the stage
 
 // The stage scene as the game builds it: the HUD up, the equipment tree waiting, the sun lit.
@@ -666,10 +720,7 @@ TEST_F(ResultScreenInPlayTest, TheScreenTakesOverFromTheHudAndTellsOfAWeaponLeve
 TEST_F(ResultScreenTest, TheFacebookButtonAsksForTheShareDialogAndStepFiveShowsItsAnswer) {
   OpenToButtons(true);
   // The slot has no picture or collider in the game; here it gets both, to reach its step.
-  GameObject* button = Screen::button_spr[Screen::BUTTON_TYPE::FACEBOOK].Get();
-  button->transform().setLocalScale({120, 60, 0});
-  button->transform().setLocalPosition({0, -300, 0});
-  game::Pame_Lib::AddWidgetCollider(button);
+  MakeTappable(Screen::BUTTON_TYPE::FACEBOOK, -300);
   struct Case {
     engine::PluginOutcome share;
     const char* dialog;
@@ -710,10 +761,7 @@ TEST_F(ResultScreenTest, StepFiveWaitsWhileTheShareRuns) {
   engine::FacebookStandIn& plugin = engine::FacebookStandIn::InstallNew();
   plugin.SetSessionValid(true);
   plugin.script().Queue(engine::FacebookStandIn::kShareDialog, {engine::PluginOutcome::NoAnswer, 0});
-  GameObject* button = Screen::button_spr[Screen::BUTTON_TYPE::FACEBOOK].Get();
-  button->transform().setLocalScale({120, 60, 0});
-  button->transform().setLocalPosition({0, -300, 0});
-  game::Pame_Lib::AddWidgetCollider(button);
+  MakeTappable(Screen::BUTTON_TYPE::FACEBOOK, -300);
   ASSERT_TRUE(Tap("button_spr1"));
   Frame(200);
   EXPECT_EQ(Screen::seq, Seq::FACEBOOK_RESULT);
