@@ -319,6 +319,7 @@ std::shared_ptr<engine::Mesh> Ground(int district, Detail detail) {
     }
     AddGroundBuildings(m, b, detail);
   });
+  m.OrderNearestTheAxisFirst();
   return m.Build("Colony_kyoju_0" + std::to_string(district));
 }
 
