@@ -47,6 +47,14 @@ void ColonyMesh::AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 nor
   triangles_.insert(triangles_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void ColonyMesh::AddPolygon(const std::vector<Vector3>& corners, const std::vector<engine::Vector2>& uv, Vector3 normal,
+                            engine::Color color) {
+  const int base = vertexCount();
+  for (size_t i = 0; i < corners.size() && i < uv.size(); ++i) AddVertex(corners[i], normal, uv[i], color);
+  // A fan round the first corner.
+  for (int i = base + 2; i < vertexCount(); ++i) triangles_.insert(triangles_.end(), {base, i - 1, i});
+}
+
 void ColonyMesh::AddBlock(const glm::mat4& place, Vector3 size, UvRect side, UvRect top, engine::Color color,
                           bool withTop) {
   const float x = size.x * 0.5f, z = size.z * 0.5f, h = size.y;
