@@ -47,6 +47,14 @@ void ColonyMesh::AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 nor
   triangles_.insert(triangles_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void ColonyMesh::AddPolygon(const std::vector<Vector3>& corners, const std::vector<engine::Vector2>& uv, Vector3 normal,
+                            engine::Color color) {
+  const int base = vertexCount();
+  for (size_t i = 0; i < corners.size() && i < uv.size(); ++i) AddVertex(corners[i], normal, uv[i], color);
+  // A fan round the first corner.
+  for (int i = base + 2; i < vertexCount(); ++i) triangles_.insert(triangles_.end(), {base, i - 1, i});
+}
+
 void ColonyMesh::AddBlock(const glm::mat4& place, Vector3 size, UvRect side, UvRect top, engine::Color color,
                           bool withTop) {
   const float x = size.x * 0.5f, z = size.z * 0.5f, h = size.y;
@@ -177,7 +185,37 @@ void ColonyMesh::AddAnnulus(float innerRadius, float outerRadius, float z, int s
   }
 }
 
+void ColonyMesh::OrderNearestTheAxisFirst() {
+  struct Triangle {
+    float axisDistance;
+    int a, b, c;
+  };
+  std::vector<Triangle> sorted;
+  sorted.reserve(triangles_.size() / 3);
+  for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
+    const int a = triangles_[t], b = triangles_[t + 1], c = triangles_[t + 2];
+    const Vector3 centre =
+        (vertices_[static_cast<size_t>(a)] + vertices_[static_cast<size_t>(b)] + vertices_[static_cast<size_t>(c)]) /
+        3.0f;
+    sorted.push_back({std::hypot(centre.x, centre.y), a, b, c});
+  }
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Triangle& l, const Triangle& r) { return l.axisDistance < r.axisDistance; });
+  triangles_.clear();
+  for (const Triangle& t : sorted) triangles_.insert(triangles_.end(), {t.a, t.b, t.c});
+}
+
+void ColonyMesh::FaceTheNormals() {
+  for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
+    const size_t a = static_cast<size_t>(triangles_[t]), b = static_cast<size_t>(triangles_[t + 1]),
+                 c = static_cast<size_t>(triangles_[t + 2]);
+    const Vector3 facing = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+    if (glm::dot(facing, normals_[a] + normals_[b] + normals_[c]) < 0) std::swap(triangles_[t + 1], triangles_[t + 2]);
+  }
+}
+
 std::shared_ptr<engine::Mesh> ColonyMesh::Build(const std::string& name) {
+  FaceTheNormals();
   vertices_.shrink_to_fit();
   normals_.shrink_to_fit();
   uv_.shrink_to_fit();

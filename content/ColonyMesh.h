@@ -12,7 +12,8 @@ class Mesh;
 namespace content {
 
 // Collects the triangles of one piece of colony scenery (one material) and turns them into a
-// mesh. Faces are drawn from both sides, so winding does not matter; normals are given per face.
+// mesh. Normals are given per face; the built mesh winds every triangle to face its normal, so a
+// material may cull back faces (MeshBuilder's winding), and one drawn from both sides is unchanged.
 class ColonyMesh {
  public:
   // A texture rectangle (u0, v0)-(u1, v1), origin bottom-left.
@@ -39,8 +40,16 @@ class ColonyMesh {
   // facing the axis. Each cell of the grid gets the whole uv rectangle (flipped where asked).
   void AddCylinderPatch(float radius, float angle0, float angle1, int angleCells, float z0, float z1, int zCells,
                         UvRect uv, engine::Color color, bool faceOutward = false);
+  // A flat convex polygon: corners in order round it, each with its uv.
+  void AddPolygon(const std::vector<engine::Vector3>& corners, const std::vector<engine::Vector2>& uv,
+                  engine::Vector3 normal, engine::Color color);
   // A flat ring (annulus) across the axis at z, from the inner to the outer radius.
   void AddAnnulus(float innerRadius, float outerRadius, float z, int segments, UvRect uv, engine::Color color);
+
+  // Puts the triangles nearest the colony's axis first: seen from inside, the roofs before the
+  // walls before the floor, so the depth test turns away what they hide before it is shaded. For
+  // opaque pieces only (blending needs its own order).
+  void OrderNearestTheAxisFirst();
 
   bool empty() const { return vertices_.empty(); }
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
@@ -55,6 +64,8 @@ class ColonyMesh {
 
  private:
   void AddVertex(engine::Vector3 p, engine::Vector3 n, engine::Vector2 uv, engine::Color c);
+  // Winds each triangle so its front (MeshBuilder's way round) faces its vertices' normals.
+  void FaceTheNormals();
 
   std::vector<engine::Vector3> vertices_, normals_;
   std::vector<engine::Vector2> uv_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/ColonyCloudOutline.h"
 #include "content/ColonyLayout.h"
 #include "content/ColonyMesh.h"
 #include "content/Palette.h"
@@ -319,6 +320,7 @@ std::shared_ptr<engine::Mesh> Ground(int district, Detail detail) {
     }
     AddGroundBuildings(m, b, detail);
   });
+  m.OrderNearestTheAxisFirst();
   return m.Build("Colony_kyoju_0" + std::to_string(district));
 }
 
@@ -661,7 +663,18 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeBackPlane() {
 }
 
 std::shared_ptr<engine::Mesh> ColonyModels::MakeClouds() {
-  ColonyMesh m;
+  // Each puff is its picture's outline, not the whole square (see ColonyCloudOutline). The puffs go
+  // in order along the axis, so each run the renderer keeps together covers a short stretch and
+  // the runs out of view are skipped; all clouds have one colour, so the order they blend in does
+  // not change the picture.
+  struct Puff {
+    float z;
+    std::vector<Vector3> corners;
+    Vector3 normal;
+    Color color;
+  };
+  std::vector<Puff> puffs;
+  const std::vector<engine::Vector2>& outline = ColonyCloudOutline::Corners();
   Dice dice(8675309u);
   for (int i = 0; i < 700; ++i) {
     // Mostly over the land; clusters of two or three puffs.
@@ -669,8 +682,8 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeClouds() {
     const float angle = ColonyLayout::LandCentre(strip) + dice.Range(-55, 55);
     const float radius = dice.Range(1700, 2300);
     const float z = dice.Range(ColonyLayout::kFrontZ + 400, ColonyLayout::kEndCapZ - 400);
-    const int puffs = 1 + dice.Below(3);
-    for (int p = 0; p < puffs; ++p) {
+    const int count = 1 + dice.Below(3);
+    for (int p = 0; p < count; ++p) {
       const float size = dice.Range(380, 900);
       const float a = angle + ArcToDegrees(dice.Range(-300, 300)) * R / radius;
       const float zz = z + dice.Range(-350, 350);
@@ -678,10 +691,15 @@ std::shared_ptr<engine::Mesh> ColonyModels::MakeClouds() {
       const float sx = size * 0.5f, sz = size * dice.Range(0.3f, 0.5f);
       auto pt = [&](float x, float zl) { return Vector3(at * glm::vec4(x, 0, zl, 1)); };
       const float alpha = dice.Range(0.5f, 1.0f);
-      m.AddQuad(pt(-sx, -sz), pt(sx, -sz), pt(sx, sz), pt(-sx, sz), Vector3(at * glm::vec4(0, 1, 0, 0)), {0, 0, 1, 1},
-                Palette::WithAlpha(Palette::kWhite, alpha));
+      // The picture's square runs from (-sx, -sz) at uv (0, 0) to (sx, sz) at uv (1, 1).
+      Puff puff{zz, {}, Vector3(at * glm::vec4(0, 1, 0, 0)), Palette::WithAlpha(Palette::kWhite, alpha)};
+      for (const engine::Vector2& uv : outline) puff.corners.push_back(pt(sx * (2 * uv.x - 1), sz * (2 * uv.y - 1)));
+      puffs.push_back(std::move(puff));
     }
   }
+  std::stable_sort(puffs.begin(), puffs.end(), [](const Puff& a, const Puff& b) { return a.z < b.z; });
+  ColonyMesh m;
+  for (const Puff& puff : puffs) m.AddPolygon(puff.corners, outline, puff.normal, puff.color);
   return m.Build("colony_cloud");
 }
 

@@ -307,17 +307,19 @@ std::shared_ptr<engine::Texture> ColonyTextures::MakeGuide() {
   return c.ToTexture("colony_guide_light");
 }
 
-std::shared_ptr<engine::Texture> ColonyTextures::MakeCloud() {
+float ColonyTextures::CloudAlpha(int x, int y) {
   // A soft, ragged puff: noise shaped by a falloff from the middle.
-  PlayCanvas c(128, 128, Color(1, 1, 1, 0));
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) {
-      const float dx = (static_cast<float>(x) - 63.5f) / 64.0f, dy = (static_cast<float>(y) - 63.5f) / 64.0f;
-      const float falloff = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-      const float n = PlayNoise::Fbm(static_cast<float>(x) / 24.0f, static_cast<float>(y) / 24.0f, 4, 501u);
-      const float a = std::clamp((n + falloff * 0.9f - 0.75f) * 2.2f, 0.0f, 1.0f) * falloff;
-      c.Set(x, y, Color(1, 1, 1, a));
-    }
+  const float half = kCloudSize * 0.5f;
+  const float dx = (static_cast<float>(x) + 0.5f - half) / half, dy = (static_cast<float>(y) + 0.5f - half) / half;
+  const float falloff = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+  const float n = PlayNoise::Fbm(static_cast<float>(x) / 24.0f, static_cast<float>(y) / 24.0f, 4, 501u);
+  return std::clamp((n + falloff * 0.9f - 0.75f) * 2.2f, 0.0f, 1.0f) * falloff;
+}
+
+std::shared_ptr<engine::Texture> ColonyTextures::MakeCloud() {
+  PlayCanvas c(kCloudSize, kCloudSize, Color(1, 1, 1, 0));
+  for (int y = 0; y < kCloudSize; ++y)
+    for (int x = 0; x < kCloudSize; ++x) c.Set(x, y, Color(1, 1, 1, CloudAlpha(x, y)));
   return c.ToTexture("colony_cloud");
 }
 

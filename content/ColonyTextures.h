@@ -37,6 +37,9 @@ class ColonyTextures {
   static std::shared_ptr<engine::Texture> MakeLight();
   static std::shared_ptr<engine::Texture> MakeGuide();
   static std::shared_ptr<engine::Texture> MakeCloud();
+  // The cloud picture's side in texels, and the alpha of its texel (x, y), row 0 at the top.
+  static constexpr int kCloudSize = 128;
+  static float CloudAlpha(int x, int y);
   static std::shared_ptr<engine::Texture> MakeSkin();
 };
 
