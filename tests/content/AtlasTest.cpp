@@ -19,6 +19,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/gui/RenderSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screenshot.h"
@@ -343,6 +344,43 @@ TEST(AtlasBuilderTest, PaintedAheadOnItsOwnThreadItIsTheSamePicture) {
   EXPECT_EQ(aheadEn->mainTexture()->pixels(), inlineEn->mainTexture()->pixels());
   EXPECT_NE(aheadEn->mainTexture()->pixels(), ahead->texture()->pixels()) << "the words differ";
   EXPECT_EQ(reads, 2);
+  engine::Resources::ClearCache();
+}
+
+// A player sees the pictures of one language: the other one is painted only if something reads
+// it, and then it is the very picture painted up front.
+TEST(AtlasBuilderTest, OnlyThePlayersLanguageIsPaintedUntilTheOtherIsRead) {
+  const std::string text = "sprite word 60 20\n  text en=\"Hi\" ja=\"やあ\" size=14 color=#ffffff\n";
+  AtlasBuilder reference(AtlasData::Parse(text, "t.atlas"));
+  reference.Build();
+  struct Case {
+    engine::SystemLanguage player;
+    const char* atlasPath;
+    const char* englishPath;
+    bool paintAhead;
+  };
+  for (const Case& c :
+       {Case{engine::SystemLanguage::English, "material/test_en_atlas", "material/test_en_mat_en", false},
+        Case{engine::SystemLanguage::Other, "material/test_ahead_en_atlas", "material/test_ahead_en_mat_en", true},
+        Case{engine::SystemLanguage::Japanese, "material/test_ja_atlas", "material/test_ja_mat_en", true}}) {
+    SCOPED_TRACE(c.atlasPath);
+    const bool japanesePlayer = c.player == engine::SystemLanguage::Japanese;
+    engine::Platform::OverrideLanguage(c.player);
+    AtlasBuilder::Register(c.atlasPath, c.englishPath, [text] { return AtlasData::Parse(text, "t.atlas"); });
+    if (c.paintAhead) AtlasBuilder::StartPainting(c.atlasPath, !japanesePlayer);
+    AtlasBuilder::FinishPainting();
+    auto atlas = engine::Resources::Load<engine::UIAtlas>(c.atlasPath);
+    auto english = engine::Resources::Load<engine::Material>(c.englishPath);
+    ASSERT_TRUE(atlas && atlas->texture() && english && english->mainTexture());
+    EXPECT_EQ(atlas->texture()->HoldsPixels(), japanesePlayer);
+    EXPECT_EQ(english->mainTexture()->HoldsPixels(), !japanesePlayer);
+    EXPECT_EQ(atlas->texture()->width(), reference.picture(Language::Japanese).width());
+    EXPECT_EQ(atlas->texture()->height(), reference.picture(Language::Japanese).height());
+    EXPECT_EQ(atlas->texture()->name(), reference.picture(Language::Japanese).name());
+    EXPECT_EQ(atlas->texture()->pixels(), reference.picture(Language::Japanese).pixels());
+    EXPECT_EQ(english->mainTexture()->pixels(), reference.picture(Language::English).pixels());
+  }
+  engine::Platform::ClearLanguageOverride();
   engine::Resources::ClearCache();
 }
 
