@@ -1,5 +1,7 @@
 #include "content/AtlasBuilder.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <utility>
@@ -8,6 +10,8 @@
 #include "content/AtlasPainter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/gui/Font.h"
+#include "engine/gui/FontFace.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -64,6 +68,14 @@ std::map<std::string, std::shared_ptr<LazyAtlas>>& Registered() {
   static std::map<std::string, std::shared_ptr<LazyAtlas>> registered;
   return registered;
 }
+
+// The atlases whose first load starts painting others, by path.
+std::map<std::string, std::vector<std::string>>& Followers() {
+  static std::map<std::string, std::vector<std::string>> followers;
+  return followers;
+}
+
+bool PlayerReadsEnglish() { return PlayerLanguage() == AtlasData::Language::English; }
 
 int LanguageIndex(AtlasData::Language language) { return language == AtlasData::Language::Japanese ? 0 : 1; }
 
@@ -151,13 +163,32 @@ std::shared_ptr<engine::UIAtlas> AtlasBuilder::MakeAtlas(Painting painting) cons
   return atlas;
 }
 
+namespace {
+// A painting still under way when the process exits is waited for before the fonts it reads go:
+// the wait is registered after they are made, so it runs before they are destroyed.
+void WaitForPaintingsAtExit() {
+  static const bool registered = [] {
+    engine::FontFace::Load(engine::Font::files().bold);
+    return std::atexit([] { AtlasBuilder::FinishPainting(); }) == 0;
+  }();
+  (void)registered;
+}
+}  // namespace
+
 void AtlasBuilder::StartPainting(const std::string& atlasPath, bool english) {
+  WaitForPaintingsAtExit();
   for (auto& [key, lazy] : Registered())
     if (key.compare(0, atlasPath.size() + 1, atlasPath + "\n") == 0) lazy->Start(english);
 }
 
 void AtlasBuilder::FinishPainting() {
   for (auto& [key, lazy] : Registered()) lazy->Finish();
+}
+
+void AtlasBuilder::PaintAfter(const std::string& atlasPath, const std::string& followingAtlasPath) {
+  std::vector<std::string>& following = Followers()[atlasPath];
+  if (std::find(following.begin(), following.end(), followingAtlasPath) == following.end())
+    following.push_back(followingAtlasPath);
 }
 
 namespace {
@@ -175,7 +206,12 @@ std::shared_ptr<LazyAtlas> RegisterLazyAtlas(const std::string& atlasPath, const
                                              std::function<AtlasData()> source) {
   std::shared_ptr<LazyAtlas> shared =
       LazyAtlasFor(atlasPath + "\n" + englishMaterialPath, !englishMaterialPath.empty(), std::move(source));
-  engine::Resources::Register<engine::UIAtlas>(atlasPath, [shared] { return shared->MakeAtlas(); });
+  engine::Resources::Register<engine::UIAtlas>(atlasPath, [shared, atlasPath] {
+    std::shared_ptr<engine::UIAtlas> atlas = shared->MakeAtlas();
+    for (const std::string& following : Followers()[atlasPath])
+      AtlasBuilder::StartPainting(following, PlayerReadsEnglish());
+    return atlas;
+  });
   return shared;
 }
 }  // namespace

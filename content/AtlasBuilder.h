@@ -60,6 +60,10 @@ class AtlasBuilder {
   static void StartPainting(const std::string& atlasPath, bool english);
   // Waits for what StartPainting started: no painting outlives the scene build that began it.
   static void FinishPainting();
+  // A screen that follows another: the first load of the first atlas starts painting the
+  // following one (as StartPainting does), so it is ready when its screen comes up, and the
+  // stage before them does not hold it.
+  static void PaintAfter(const std::string& atlasPath, const std::string& followingAtlasPath);
 
  private:
   // The layout and the pictures painted so far, shared with the textures painted when read,

@@ -54,8 +54,6 @@ void BuildPlayScene() {
   // Japanese one is ever drawn.
   const bool english = engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese;
   AtlasBuilder::StartPainting(kGameInfoAtlasPath, english);
-  // The equipment screen follows a cleared stage: its atlas is painted now, not when it comes up.
-  AtlasBuilder::StartPainting(kEquipmentAtlasPath, english);
   engine::GameObject* driverObject = engine::GameObject::Create("Play");
   auto* driver = driverObject->AddComponent<game::Play>();
   driver->customSkin = LoadSkin();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -381,6 +382,30 @@ TEST(AtlasBuilderTest, OnlyThePlayersLanguageIsPaintedUntilTheOtherIsRead) {
     EXPECT_EQ(english->mainTexture()->pixels(), reference.picture(Language::English).pixels());
   }
   engine::Platform::ClearLanguageOverride();
+  engine::Resources::ClearCache();
+}
+
+// The screen that follows another is painted once the first one loads, and only then.
+TEST(AtlasBuilderTest, AFollowingScreenIsPaintedWhenTheScreenBeforeItLoads) {
+  std::atomic<int> reads = 0;
+  AtlasBuilder::Register("material/test_before_atlas",
+                         [] { return AtlasData::Parse("sprite dot 4 4\n  fill color=#00ff00\n", "t.atlas"); });
+  AtlasBuilder::Register("material/test_after_atlas", [&reads] {
+    ++reads;
+    return AtlasData::Parse("sprite dot 4 4\n  fill color=#ff0000\n", "t.atlas");
+  });
+  AtlasBuilder::PaintAfter("material/test_before_atlas", "material/test_after_atlas");
+  AtlasBuilder::FinishPainting();
+  EXPECT_EQ(reads, 0) << "nothing before the first screen loads";
+  ASSERT_NE(engine::Resources::Load<engine::UIAtlas>("material/test_before_atlas"), nullptr);
+  AtlasBuilder::FinishPainting();
+  EXPECT_EQ(reads, 1);
+  auto after = engine::Resources::Load<engine::UIAtlas>("material/test_after_atlas");
+  ASSERT_TRUE(after && after->texture());
+  EXPECT_TRUE(after->texture()->HoldsPixels());
+  EXPECT_EQ(after->texture()->GetPixel(AtlasBuilder::kBorder + 1, AtlasBuilder::kBorder + 1),
+            engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(reads, 1) << "the load gets the painting made ahead";
   engine::Resources::ClearCache();
 }
 
