@@ -51,14 +51,14 @@ double PeakResidentMegabytes(pid_t pid) {
   return 0;
 }
 
-// The app in a mode ("--headless" or "--offscreen") for state.range(0) frames: seconds of wall
-// time and the peak resident set.
-void RunApp(benchmark::State& state, const char* mode) {
+// The app in a mode ("--headless" or "--offscreen") on a scene for state.range(0) frames: seconds
+// of wall time and the peak resident set.
+void RunApp(benchmark::State& state, const char* mode, const char* scene = "play") {
   const std::string frames = std::to_string(state.range(0));
   double peakMegabytes = 0;
   for (auto _ : state) {
     testsupport::TempFolder data;
-    std::vector<std::string> args = {ORVANE_BINARY, mode,   "--scene",    "play",
+    std::vector<std::string> args = {ORVANE_BINARY, mode,   "--scene",    scene,
                                      "--frames",    frames, "--data-dir", data.path()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -92,5 +92,8 @@ void OffscreenAppRun(benchmark::State& state) { RunApp(state, "--offscreen"); }
 // so the difference is the load; 600 and 3000: ten and fifty seconds of play.
 BENCHMARK(HeadlessAppRun)->Arg(10)->Arg(30)->Arg(600)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OffscreenAppRun)->Arg(10)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A boss stage with a colony of its own and the stage-7 boss: the heaviest stage to hold.
+void HeadlessBossAppRun(benchmark::State& state) { RunApp(state, "--headless", "boss_stage_7"); }
+BENCHMARK(HeadlessBossAppRun)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,43 +1,67 @@
 #include "content/AtlasBuilder.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <map>
+#include <utility>
 
 #include "content/AtlasPacker.h"
 #include "content/AtlasPainter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/gui/Font.h"
+#include "engine/gui/FontFace.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace content {
 namespace {
 
-// One registered atlas: read and painted on its first load (or ahead of it, on a thread of its
-// own), then kept for the whole process, so registering the content again (every test does)
-// does not paint it again.
+AtlasData::Language PlayerLanguage() {
+  return engine::Platform::systemLanguage() == engine::SystemLanguage::Japanese ? AtlasData::Language::Japanese
+                                                                                : AtlasData::Language::English;
+}
+
+// One registered atlas: read on its first load (or painted ahead of it, on a thread of its own),
+// then kept for the whole process, so registering the content again (every test does) does not
+// paint it again.
 struct LazyAtlas {
   std::function<AtlasData()> source;
+  // It has an English material: each player sees the pictures of one language only.
+  bool bilingual = false;
   std::unique_ptr<AtlasBuilder> builder;
   std::future<std::unique_ptr<AtlasBuilder>> painting;
 
   AtlasBuilder& Get() {
     if (!builder && painting.valid()) builder = painting.get();
-    if (!builder) builder = Paint(source, false);
+    if (!builder) {
+      builder = std::make_unique<AtlasBuilder>(source());
+      builder->Build();
+    }
     return *builder;
   }
-  void Start(bool withEnglish) {
+  void Start(bool english) {
     if (builder || painting.valid()) return;
-    painting = std::async(std::launch::async, [this, withEnglish] { return Paint(source, withEnglish); });
+    const AtlasData::Language language = english ? AtlasData::Language::English : AtlasData::Language::Japanese;
+    painting = std::async(std::launch::async, [this, language] {
+      auto built = std::make_unique<AtlasBuilder>(source());
+      built->Build();
+      built->picture(language);
+      return built;
+    });
   }
   void Finish() {
     if (painting.valid()) builder = painting.get();
   }
-  static std::unique_ptr<AtlasBuilder> Paint(const std::function<AtlasData()>& source, bool withEnglish) {
-    auto built = std::make_unique<AtlasBuilder>(source());
-    built->Build(withEnglish);
-    return built;
+  AtlasBuilder::Painting PaintingOf(AtlasData::Language language) const {
+    return !bilingual || language == PlayerLanguage() ? AtlasBuilder::Painting::Now : AtlasBuilder::Painting::WhenRead;
   }
+  std::shared_ptr<engine::Material> MakeMaterial(AtlasData::Language language) {
+    return Get().MakeMaterial(language, PaintingOf(language));
+  }
+  std::shared_ptr<engine::UIAtlas> MakeAtlas() { return Get().MakeAtlas(PaintingOf(AtlasData::Language::Japanese)); }
 };
 
 std::map<std::string, std::shared_ptr<LazyAtlas>>& Registered() {
@@ -45,92 +69,149 @@ std::map<std::string, std::shared_ptr<LazyAtlas>>& Registered() {
   return registered;
 }
 
+// The atlases whose first load starts painting others, by path.
+std::map<std::string, std::vector<std::string>>& Followers() {
+  static std::map<std::string, std::vector<std::string>> followers;
+  return followers;
+}
+
+bool PlayerReadsEnglish() { return PlayerLanguage() == AtlasData::Language::English; }
+
+int LanguageIndex(AtlasData::Language language) { return language == AtlasData::Language::Japanese ? 0 : 1; }
+
 }  // namespace
 
-AtlasBuilder::AtlasBuilder(AtlasData data) : data_(std::move(data)) {}
+AtlasBuilder::AtlasBuilder(AtlasData data) : layout_(std::make_shared<Layout>()) { layout_->data = std::move(data); }
 
-void AtlasBuilder::Build(bool withEnglish) {
+void AtlasBuilder::Build() {
   if (built_) return;
   built_ = true;
+  Layout& layout = *layout_;
   std::vector<engine::Vector2> sizes;
-  for (const AtlasData::Sprite& s : data_.sprites)
+  for (const AtlasData::Sprite& s : layout.data.sprites)
     sizes.push_back({static_cast<float>(s.width), static_cast<float>(s.height)});
-  const AtlasPacker::Result packed = AtlasPacker::Pack(sizes, data_.textureWidth, kBorder);
-  pictureHeight_ = packed.height;
-  for (size_t i = 0; i < data_.sprites.size(); ++i) {
+  const AtlasPacker::Result packed = AtlasPacker::Pack(sizes, layout.data.textureWidth, kBorder);
+  layout.pictureHeight = packed.height;
+  for (size_t i = 0; i < layout.data.sprites.size(); ++i) {
     if (!packed.placed[i]) {
-      engine::Debug::LogError("Atlas " + data_.name + ": sprite \"" + data_.sprites[i].name +
-                              "\" is wider than the picture (" + std::to_string(data_.textureWidth) +
+      engine::Debug::LogError("Atlas " + layout.data.name + ": sprite \"" + layout.data.sprites[i].name +
+                              "\" is wider than the picture (" + std::to_string(layout.data.textureWidth) +
                               " pixels); left out");
       continue;
     }
-    sprites_.push_back({data_.sprites[i].name, packed.rects[i]});
-    placed_.push_back(i);
+    layout.sprites.push_back({layout.data.sprites[i].name, packed.rects[i]});
+    layout.placed.push_back(i);
   }
-  // The two pictures share nothing but the layout, so they can be painted at the same time.
-  std::future<std::unique_ptr<engine::Texture>> english;
-  if (withEnglish) english = std::async(std::launch::async, [this] { return Paint(AtlasData::Language::English); });
-  japanese_ = Paint(AtlasData::Language::Japanese);
-  if (english.valid()) english_ = english.get();
 }
 
-std::unique_ptr<engine::Texture> AtlasBuilder::Paint(AtlasData::Language language) const {
-  auto picture = std::make_unique<engine::Texture>(data_.textureWidth, pictureHeight_, data_.name + "_tex");
+std::unique_ptr<engine::Texture> AtlasBuilder::Layout::Paint(AtlasData::Language language) const {
+  auto picture = std::make_unique<engine::Texture>(data.textureWidth, pictureHeight, data.name + "_tex");
   // Each sprite goes into the picture as soon as it is painted: the float canvases of a whole
   // atlas would take three times the picture's memory. Sprites never share a pixel, borders
   // included, so their order does not matter.
-  for (size_t k = 0; k < placed_.size(); ++k) {
-    const engine::Rect& r = sprites_[k].outer;
-    AtlasPainter::Paint(data_.sprites[placed_[k]], language)
+  for (size_t k = 0; k < placed.size(); ++k) {
+    const engine::Rect& r = sprites[k].outer;
+    AtlasPainter::Paint(data.sprites[placed[k]], language)
         .CopyInto(*picture, static_cast<int>(r.x), static_cast<int>(r.y), kBorder);
   }
   return picture;
 }
 
-const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const {
-  if (language == AtlasData::Language::Japanese) return *japanese_;
-  if (!english_) english_ = Paint(AtlasData::Language::English);
-  return *english_;
+const engine::Texture& AtlasBuilder::Layout::Picture(AtlasData::Language language) {
+  std::unique_ptr<engine::Texture>& picture = pictures[LanguageIndex(language)];
+  if (!picture) picture = Paint(language);
+  return *picture;
 }
 
-std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language language) const {
+const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const { return layout_->Picture(language); }
+
+bool AtlasBuilder::HasPainted(AtlasData::Language language) const {
+  return layout_->pictures[LanguageIndex(language)] != nullptr;
+}
+
+std::shared_ptr<engine::Texture> AtlasBuilder::PictureWhenRead(AtlasData::Language language) const {
+  // A texture made again when read is painted once as it is made: a blank of its size stands in
+  // for that first painting and is let go at once, so the picture is painted on the first read.
+  std::shared_ptr<Layout> layout = layout_;
+  auto first = std::make_shared<bool>(true);
+  std::shared_ptr<engine::Texture> texture =
+      engine::Texture::MadeAgainWhenRead([layout, language, first]() -> std::shared_ptr<engine::Texture> {
+        if (std::exchange(*first, false))
+          return std::make_shared<engine::Texture>(layout->data.textureWidth, layout->pictureHeight,
+                                                   layout->data.name + "_tex");
+        return std::make_shared<engine::Texture>(layout->Picture(language));
+      });
+  texture->ReleasePixels();
+  return texture;
+}
+
+std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language language, Painting painting) const {
   const bool english = language == AtlasData::Language::English;
   auto material =
-      std::make_shared<engine::Material>(data_.name + (english ? "_mat_en" : "_mat"), engine::ShaderKind::Transparent);
-  auto texture = std::make_shared<engine::Texture>(picture(language));
-  material->setMainTexture(std::move(texture));
+      std::make_shared<engine::Material>(data().name + (english ? "_mat_en" : "_mat"), engine::ShaderKind::Transparent);
+  if (painting == Painting::WhenRead && !HasPainted(language))
+    material->setMainTexture(PictureWhenRead(language));
+  else
+    material->setMainTexture(std::make_shared<engine::Texture>(picture(language)));
   return material;
 }
 
-std::shared_ptr<engine::UIAtlas> AtlasBuilder::MakeAtlas() const {
-  auto atlas = std::make_shared<engine::UIAtlas>(data_.name + "_atlas", MakeMaterial(AtlasData::Language::Japanese));
-  for (const engine::UIAtlas::Sprite& s : sprites_) atlas->AddSprite(s.name, s.outer);
+std::shared_ptr<engine::UIAtlas> AtlasBuilder::MakeAtlas(Painting painting) const {
+  auto atlas =
+      std::make_shared<engine::UIAtlas>(data().name + "_atlas", MakeMaterial(AtlasData::Language::Japanese, painting));
+  for (const engine::UIAtlas::Sprite& s : sprites()) atlas->AddSprite(s.name, s.outer);
   return atlas;
 }
 
-void AtlasBuilder::StartPainting(const std::string& atlasPath, bool withEnglish) {
+namespace {
+// A painting still under way when the process exits is waited for before the fonts it reads go:
+// the wait is registered after they are made, so it runs before they are destroyed.
+void WaitForPaintingsAtExit() {
+  static const bool registered = [] {
+    engine::FontFace::Load(engine::Font::files().bold);
+    return std::atexit([] { AtlasBuilder::FinishPainting(); }) == 0;
+  }();
+  (void)registered;
+}
+}  // namespace
+
+void AtlasBuilder::StartPainting(const std::string& atlasPath, bool english) {
+  WaitForPaintingsAtExit();
   for (auto& [key, lazy] : Registered())
-    if (key.compare(0, atlasPath.size() + 1, atlasPath + "\n") == 0) lazy->Start(withEnglish);
+    if (key.compare(0, atlasPath.size() + 1, atlasPath + "\n") == 0) lazy->Start(english);
 }
 
 void AtlasBuilder::FinishPainting() {
   for (auto& [key, lazy] : Registered()) lazy->Finish();
 }
 
+void AtlasBuilder::PaintAfter(const std::string& atlasPath, const std::string& followingAtlasPath) {
+  std::vector<std::string>& following = Followers()[atlasPath];
+  if (std::find(following.begin(), following.end(), followingAtlasPath) == following.end())
+    following.push_back(followingAtlasPath);
+}
+
 namespace {
 // The painter of a registered atlas, made on its first registration; the atlas resource reads it.
-std::shared_ptr<LazyAtlas> LazyAtlasFor(const std::string& key, std::function<AtlasData()> source) {
+std::shared_ptr<LazyAtlas> LazyAtlasFor(const std::string& key, bool bilingual, std::function<AtlasData()> source) {
   std::shared_ptr<LazyAtlas>& lazy = Registered()[key];
   if (!lazy) {
     lazy = std::make_shared<LazyAtlas>();
     lazy->source = std::move(source);
+    lazy->bilingual = bilingual;
   }
   return lazy;
 }
 std::shared_ptr<LazyAtlas> RegisterLazyAtlas(const std::string& atlasPath, const std::string& englishMaterialPath,
                                              std::function<AtlasData()> source) {
-  std::shared_ptr<LazyAtlas> shared = LazyAtlasFor(atlasPath + "\n" + englishMaterialPath, std::move(source));
-  engine::Resources::Register<engine::UIAtlas>(atlasPath, [shared] { return shared->Get().MakeAtlas(); });
+  std::shared_ptr<LazyAtlas> shared =
+      LazyAtlasFor(atlasPath + "\n" + englishMaterialPath, !englishMaterialPath.empty(), std::move(source));
+  engine::Resources::Register<engine::UIAtlas>(atlasPath, [shared, atlasPath] {
+    std::shared_ptr<engine::UIAtlas> atlas = shared->MakeAtlas();
+    for (const std::string& following : Followers()[atlasPath])
+      AtlasBuilder::StartPainting(following, PlayerReadsEnglish());
+    return atlas;
+  });
   return shared;
 }
 }  // namespace
@@ -139,7 +220,7 @@ void AtlasBuilder::Register(const std::string& atlasPath, const std::string& eng
                             std::function<AtlasData()> source) {
   std::shared_ptr<LazyAtlas> shared = RegisterLazyAtlas(atlasPath, englishMaterialPath, std::move(source));
   engine::Resources::Register<engine::Material>(
-      englishMaterialPath, [shared] { return shared->Get().MakeMaterial(AtlasData::Language::English); });
+      englishMaterialPath, [shared] { return shared->MakeMaterial(AtlasData::Language::English); });
 }
 
 void AtlasBuilder::Register(const std::string& atlasPath, std::function<AtlasData()> source) {
@@ -149,11 +230,11 @@ void AtlasBuilder::Register(const std::string& atlasPath, std::function<AtlasDat
 void AtlasBuilder::RegisterMaterials(const std::string& japaneseMaterialPath, const std::string& englishMaterialPath,
                                      std::function<AtlasData()> source) {
   std::shared_ptr<LazyAtlas> shared =
-      LazyAtlasFor(japaneseMaterialPath + "\n" + englishMaterialPath, std::move(source));
+      LazyAtlasFor(japaneseMaterialPath + "\n" + englishMaterialPath, true, std::move(source));
   engine::Resources::Register<engine::Material>(
-      japaneseMaterialPath, [shared] { return shared->Get().MakeMaterial(AtlasData::Language::Japanese); });
+      japaneseMaterialPath, [shared] { return shared->MakeMaterial(AtlasData::Language::Japanese); });
   engine::Resources::Register<engine::Material>(
-      englishMaterialPath, [shared] { return shared->Get().MakeMaterial(AtlasData::Language::English); });
+      englishMaterialPath, [shared] { return shared->MakeMaterial(AtlasData::Language::English); });
 }
 
 }  // namespace content

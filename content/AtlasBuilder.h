@@ -14,33 +14,37 @@ class Texture;
 
 namespace content {
 
-// Turns an atlas data file into the two pictures of an atlas, one per language, painted once
-// (the English one when it is first asked for); every load then gets fresh atlas and material
-// objects over copies of them, so run-time changes (a screen swapping in the English material)
-// never leak into the next load. The copies share the painted pixels until they are changed.
+// Turns an atlas data file into the two pictures of an atlas, one per language, each painted
+// when it is first asked for; every load then gets fresh atlas and material objects over copies
+// of them, so run-time changes (a screen swapping in the English material) never leak into the
+// next load. The copies share the painted pixels until they are changed.
 class AtlasBuilder {
  public:
   // Border of repeated edge pixels around each sprite in the picture.
   static constexpr int kBorder = 2;
+  // When a material's picture is painted: as the material is made (the picture the player sees,
+  // so no frame waits for it), or only when something first reads its pixels (the other
+  // language's, which an English player's HUD swaps out before it is ever drawn).
+  enum class Painting { Now, WhenRead };
 
   explicit AtlasBuilder(AtlasData data);
 
-  // Lays out and paints the Japanese picture, and the English one beside it on a second thread
-  // when asked (otherwise it is painted when first asked for); later calls do nothing.
-  void Build(bool withEnglish = false);
+  // Lays out the sprites; later calls do nothing. The pictures are painted when asked for.
+  void Build();
 
-  const AtlasData& data() const { return data_; }
+  const AtlasData& data() const { return layout_->data; }
   // The placed sprites with their rectangles (pixels, origin top-left), in data order.
-  const std::vector<engine::UIAtlas::Sprite>& sprites() const { return sprites_; }
-  // The rest need Build first.
+  const std::vector<engine::UIAtlas::Sprite>& sprites() const { return layout_->sprites; }
+  // The rest need Build first. The picture of a language, painted on the first call.
   const engine::Texture& picture(AtlasData::Language language) const;
+  bool HasPainted(AtlasData::Language language) const;
 
-  std::shared_ptr<engine::Material> MakeMaterial(AtlasData::Language language) const;
+  std::shared_ptr<engine::Material> MakeMaterial(AtlasData::Language language, Painting painting = Painting::Now) const;
   // The Japanese picture, which is the game's own; English players get the "_en" material.
-  std::shared_ptr<engine::UIAtlas> MakeAtlas() const;
+  std::shared_ptr<engine::UIAtlas> MakeAtlas(Painting painting = Painting::Now) const;
 
-  // Registers the atlas and its English material by path; the data is read and painted on the
-  // first load of either.
+  // Registers the atlas and its English material by path; the data is read on the first load of
+  // either, and each picture painted as a player of its language first loads it.
   static void Register(const std::string& atlasPath, const std::string& englishMaterialPath,
                        std::function<AtlasData()> source);
   // The same for an atlas whose words are the same for every player: no English material.
@@ -49,25 +53,36 @@ class AtlasBuilder {
   // whose layout they share (the tutorial's page spreads).
   static void RegisterMaterials(const std::string& japaneseMaterialPath, const std::string& englishMaterialPath,
                                 std::function<AtlasData()> source);
-  // Paints a registered atlas (and its English picture too, if asked) on a thread of its own,
-  // while the caller builds the rest of a scene; nothing when it is painted already. Painting
-  // touches nothing but the atlas data and the font files, so the pictures are the same as on
-  // the caller's thread.
-  static void StartPainting(const std::string& atlasPath, bool withEnglish);
+  // Paints a registered atlas's picture in one language (English when asked, else Japanese: the
+  // one the player sees) on a thread of its own, while the caller builds the rest of a scene;
+  // nothing when the atlas is read already. Painting touches nothing but the atlas data and the
+  // font files, so the picture is the same as on the caller's thread.
+  static void StartPainting(const std::string& atlasPath, bool english);
   // Waits for what StartPainting started: no painting outlives the scene build that began it.
   static void FinishPainting();
+  // A screen that follows another: the first load of the first atlas starts painting the
+  // following one (as StartPainting does), so it is ready when its screen comes up, and the
+  // stage before them does not hold it.
+  static void PaintAfter(const std::string& atlasPath, const std::string& followingAtlasPath);
 
  private:
-  // A picture of every placed sprite in the language.
-  std::unique_ptr<engine::Texture> Paint(AtlasData::Language language) const;
+  // The layout and the pictures painted so far, shared with the textures painted when read,
+  // which may outlive the builder.
+  struct Layout {
+    AtlasData data;
+    int pictureHeight = 0;
+    std::vector<engine::UIAtlas::Sprite> sprites;
+    std::vector<size_t> placed;  // the data's index of each placed sprite, in the order of sprites
+    std::unique_ptr<engine::Texture> pictures[2];
 
-  AtlasData data_;
+    const engine::Texture& Picture(AtlasData::Language language);
+    // A picture of every placed sprite in the language.
+    std::unique_ptr<engine::Texture> Paint(AtlasData::Language language) const;
+  };
+  std::shared_ptr<engine::Texture> PictureWhenRead(AtlasData::Language language) const;
+
+  std::shared_ptr<Layout> layout_;
   bool built_ = false;
-  int pictureHeight_ = 0;
-  std::vector<engine::UIAtlas::Sprite> sprites_;
-  std::vector<size_t> placed_;  // the data's index of each placed sprite, in the order of sprites_
-  std::unique_ptr<engine::Texture> japanese_;
-  mutable std::unique_ptr<engine::Texture> english_;
 };
 
 }  // namespace content

@@ -51,6 +51,9 @@ void RegisterAtlases() {
                          [] { return AtlasData::Parse(kResultAtlas, "content/atlas/result.atlas"); });
   AtlasBuilder::Register(kEquipmentAtlasPath, kEquipmentEnglishMaterialPath,
                          [] { return AtlasData::Parse(kEquipmentAtlas, "content/atlas/equipment.atlas"); });
+  // The equipment screen follows a stage's result: painted while the result counts up, not while
+  // the stage plays nor when the screen slides in.
+  AtlasBuilder::PaintAfter(kResultAtlasPath, kEquipmentAtlasPath);
   AtlasBuilder::Register(kCreditAtlasPath, [] { return AtlasData::Parse(kCreditAtlas, "content/atlas/credit.atlas"); });
   AtlasBuilder::Register(kLogoAtlasPath, [] { return AtlasData::Parse(kLogoAtlas, "content/atlas/logo.atlas"); });
   AtlasBuilder::Register(kTutorialAtlasPath, [] { return TutorialSpread(1); });

@@ -50,12 +50,10 @@ void BuildStageBackdrop() {
 
 void BuildPlayScene() {
   // The HUD's atlas takes as long to paint as the rest of the stage takes to build: both at once.
-  // Its English picture is painted too for players whose system is not in Japanese (the HUD
-  // swaps it in).
+  // Only the picture in the player's language: the HUD swaps the English one in before the
+  // Japanese one is ever drawn.
   const bool english = engine::Platform::systemLanguage() != engine::SystemLanguage::Japanese;
   AtlasBuilder::StartPainting(kGameInfoAtlasPath, english);
-  // The equipment screen follows a cleared stage: its atlas is painted now, not when it comes up.
-  AtlasBuilder::StartPainting(kEquipmentAtlasPath, english);
   engine::GameObject* driverObject = engine::GameObject::Create("Play");
   auto* driver = driverObject->AddComponent<game::Play>();
   driver->customSkin = LoadSkin();

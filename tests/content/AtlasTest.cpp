@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/gui/RenderSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screenshot.h"
@@ -343,6 +345,67 @@ TEST(AtlasBuilderTest, PaintedAheadOnItsOwnThreadItIsTheSamePicture) {
   EXPECT_EQ(aheadEn->mainTexture()->pixels(), inlineEn->mainTexture()->pixels());
   EXPECT_NE(aheadEn->mainTexture()->pixels(), ahead->texture()->pixels()) << "the words differ";
   EXPECT_EQ(reads, 2);
+  engine::Resources::ClearCache();
+}
+
+// A player sees the pictures of one language: the other one is painted only if something reads
+// it, and then it is the very picture painted up front.
+TEST(AtlasBuilderTest, OnlyThePlayersLanguageIsPaintedUntilTheOtherIsRead) {
+  const std::string text = "sprite word 60 20\n  text en=\"Hi\" ja=\"やあ\" size=14 color=#ffffff\n";
+  AtlasBuilder reference(AtlasData::Parse(text, "t.atlas"));
+  reference.Build();
+  struct Case {
+    engine::SystemLanguage player;
+    const char* atlasPath;
+    const char* englishPath;
+    bool paintAhead;
+  };
+  for (const Case& c :
+       {Case{engine::SystemLanguage::English, "material/test_en_atlas", "material/test_en_mat_en", false},
+        Case{engine::SystemLanguage::Other, "material/test_ahead_en_atlas", "material/test_ahead_en_mat_en", true},
+        Case{engine::SystemLanguage::Japanese, "material/test_ja_atlas", "material/test_ja_mat_en", true}}) {
+    SCOPED_TRACE(c.atlasPath);
+    const bool japanesePlayer = c.player == engine::SystemLanguage::Japanese;
+    engine::Platform::OverrideLanguage(c.player);
+    AtlasBuilder::Register(c.atlasPath, c.englishPath, [text] { return AtlasData::Parse(text, "t.atlas"); });
+    if (c.paintAhead) AtlasBuilder::StartPainting(c.atlasPath, !japanesePlayer);
+    AtlasBuilder::FinishPainting();
+    auto atlas = engine::Resources::Load<engine::UIAtlas>(c.atlasPath);
+    auto english = engine::Resources::Load<engine::Material>(c.englishPath);
+    ASSERT_TRUE(atlas && atlas->texture() && english && english->mainTexture());
+    EXPECT_EQ(atlas->texture()->HoldsPixels(), japanesePlayer);
+    EXPECT_EQ(english->mainTexture()->HoldsPixels(), !japanesePlayer);
+    EXPECT_EQ(atlas->texture()->width(), reference.picture(Language::Japanese).width());
+    EXPECT_EQ(atlas->texture()->height(), reference.picture(Language::Japanese).height());
+    EXPECT_EQ(atlas->texture()->name(), reference.picture(Language::Japanese).name());
+    EXPECT_EQ(atlas->texture()->pixels(), reference.picture(Language::Japanese).pixels());
+    EXPECT_EQ(english->mainTexture()->pixels(), reference.picture(Language::English).pixels());
+  }
+  engine::Platform::ClearLanguageOverride();
+  engine::Resources::ClearCache();
+}
+
+// The screen that follows another is painted once the first one loads, and only then.
+TEST(AtlasBuilderTest, AFollowingScreenIsPaintedWhenTheScreenBeforeItLoads) {
+  std::atomic<int> reads = 0;
+  AtlasBuilder::Register("material/test_before_atlas",
+                         [] { return AtlasData::Parse("sprite dot 4 4\n  fill color=#00ff00\n", "t.atlas"); });
+  AtlasBuilder::Register("material/test_after_atlas", [&reads] {
+    ++reads;
+    return AtlasData::Parse("sprite dot 4 4\n  fill color=#ff0000\n", "t.atlas");
+  });
+  AtlasBuilder::PaintAfter("material/test_before_atlas", "material/test_after_atlas");
+  AtlasBuilder::FinishPainting();
+  EXPECT_EQ(reads, 0) << "nothing before the first screen loads";
+  ASSERT_NE(engine::Resources::Load<engine::UIAtlas>("material/test_before_atlas"), nullptr);
+  AtlasBuilder::FinishPainting();
+  EXPECT_EQ(reads, 1);
+  auto after = engine::Resources::Load<engine::UIAtlas>("material/test_after_atlas");
+  ASSERT_TRUE(after && after->texture());
+  EXPECT_TRUE(after->texture()->HoldsPixels());
+  EXPECT_EQ(after->texture()->GetPixel(AtlasBuilder::kBorder + 1, AtlasBuilder::kBorder + 1),
+            engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(reads, 1) << "the load gets the painting made ahead";
   engine::Resources::ClearCache();
 }
 
