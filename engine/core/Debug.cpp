@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -14,7 +15,14 @@ LogState& State() {
   static LogState s;
   return s;
 }
+// Work on threads (atlas painting, picture downloads) may log too; lines never interleave. A sink
+// may log or remove itself while a line is handed out, so the lock is recursive.
+std::recursive_mutex& Lock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
 void Emit(LogLevel level, const std::string& text) {
+  const std::lock_guard<std::recursive_mutex> hold(Lock());
   LogState& s = State();
   if (s.toStdout) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
@@ -33,13 +41,23 @@ void Debug::LogWarning(const std::string& text) { Emit(LogLevel::Warning, text);
 void Debug::LogError(const std::string& text) { Emit(LogLevel::Error, text); }
 
 int Debug::AddSink(Sink sink) {
+  const std::lock_guard<std::recursive_mutex> hold(Lock());
   LogState& s = State();
   s.sinks[s.nextId] = std::move(sink);
   return s.nextId++;
 }
-void Debug::RemoveSink(int id) { State().sinks.erase(id); }
-void Debug::RemoveAllSinks() { State().sinks.clear(); }
-void Debug::EnableStdout(bool on) { State().toStdout = on; }
+void Debug::RemoveSink(int id) {
+  const std::lock_guard<std::recursive_mutex> hold(Lock());
+  State().sinks.erase(id);
+}
+void Debug::RemoveAllSinks() {
+  const std::lock_guard<std::recursive_mutex> hold(Lock());
+  State().sinks.clear();
+}
+void Debug::EnableStdout(bool on) {
+  const std::lock_guard<std::recursive_mutex> hold(Lock());
+  State().toStdout = on;
+}
 
 LogRecorder::LogRecorder() {
   sink_ = Debug::AddSink([this](const LogLine& l) { lines_.push_back(l); });
