@@ -37,6 +37,9 @@ constexpr int kHeight = 960;
 // The window on screen shows the 540 x 960 layout at three quarters (405 x 720): it fits a laptop's
 // screen, and a software renderer shades 44 % fewer pixels. Offscreen frames keep the full size.
 constexpr float kWindowPixelScale = 0.75f;
+// Three software-renderer threads keep 60 drawn frames a second in the busiest scenes; one per core
+// (15 here) draws no more and costs about 40 % more CPU.
+constexpr int kWindowSoftwareRendererThreads = 3;
 // The window build runs at most this many steps per presented frame: it keeps full speed while a
 // frame draws in up to four game frames' time (15 drawn a second), and slows down beyond.
 constexpr int kMaxStepsPerPresent = 4;
@@ -77,6 +80,7 @@ std::unique_ptr<engine::Window> OpenWindow(bool offscreen) {
   wo.height = kHeight;
   wo.offscreen = offscreen;
   wo.pixelScale = offscreen ? 1.0f : kWindowPixelScale;
+  wo.softwareRendererThreads = kWindowSoftwareRendererThreads;
   return engine::Window::Create(wo);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -97,6 +98,13 @@ SDL_Event InGamePixels(SDL_Event e, float pixelScale) {
   return e;
 }
 
+// Read by the software renderer once, when its first context is made; other drivers ignore it.
+void LimitSoftwareRendererThreads(int threads) {
+  constexpr const char* kThreadsVariable = "LP_NUM_THREADS";
+  if (threads <= 0 || std::getenv(kThreadsVariable)) return;
+  setenv(kThreadsVariable, std::to_string(threads).c_str(), 0);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& requested) {
@@ -119,6 +127,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& requested) {
   options.height = windowPixels(options.height);
   bool made = false;
   if (!options.offscreen) {
+    LimitSoftwareRendererThreads(options.softwareRendererThreads);
     made = window->CreateSdl(options, nullptr, false);
   } else {
     OffscreenMethod m = options.offscreenMethod;

@@ -26,6 +26,10 @@ struct WindowOptions {
   // keeps the layout's size and mouse positions arrive in the game's pixels.
   float pixelScale = 1.0f;
   bool offscreen = false;  // no visible window: for screenshots and CI
+  // Threads a software renderer may draw with in a visible window (0: its own choice, one per
+  // core). Past a few, its threads cost more CPU waking and sharing cores than they save, while
+  // the frames drawn stay the same. A count already set in the environment wins.
+  int softwareRendererThreads = 0;
   OffscreenMethod offscreenMethod = OffscreenMethod::Auto;
   bool vsync = true;
 };
