@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/render/GpuReleaseQueue.h"
@@ -35,6 +37,7 @@ void Mesh::CopyDataOf(const Mesh& other) {
   // A copy is a mesh of its own, held and edited by hand, even of one made when read.
   other.Made();
   maker_ = nullptr;
+  ahead_ = {};
   held_ = true;
   name = other.name;
   vertices_ = other.vertices_;
@@ -192,7 +195,11 @@ void Mesh::Make() const {
   // by MadeWhenRead, never as const objects, so writing through this is sound.
   Mesh& self = const_cast<Mesh&>(*this);
   self.held_ = true;
-  std::shared_ptr<Mesh> made = maker_ ? maker_() : nullptr;
+  std::shared_ptr<Mesh> made;
+  if (ahead_.valid())
+    made = std::exchange(self.ahead_, {}).get();
+  else if (maker_)
+    made = maker_();
   if (!made) {
     Debug::LogError("Mesh '" + name + "': its maker made nothing; it stays empty");
     return;
@@ -203,6 +210,24 @@ void Mesh::Make() const {
   self.uv_ = std::move(made->uv_);
   self.colors_ = std::move(made->colors_);
   self.submeshes_ = std::move(made->submeshes_);
+}
+
+void Mesh::MakeAhead() const {
+  if (held_ || !maker_ || ahead_.valid() || !GpuReleaseQueue::HasCollector()) return;
+  // The makers are pure functions of their piece: nothing they touch is shared.
+  ahead_ = std::async(std::launch::async, maker_).share();
+}
+
+bool Mesh::IsMadeAhead() const {
+  return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Mesh::ReleaseEverywhere() const {
+  if (!maker_) return;
+  GpuReleaseQueue::PushMesh(id_);
+  ReleaseData();
+  // Data made ahead and never read goes too (waiting for its thread, if still at work).
+  ahead_ = {};
 }
 
 bool Mesh::ReleaseData() const {

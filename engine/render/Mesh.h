@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,21 @@ class Mesh {
   // Lets the data of a mesh made when read go (its bounds and counts stay known); the next read
   // makes it again. False, and nothing let go, for a mesh built by hand.
   bool ReleaseData() const;
+  // Starts making the data of a mesh made when read on a thread of its own, so that the frame
+  // that first reads it (the renderer's upload) finds it made. Nothing without a GL renderer (a
+  // headless run never builds scenery), for a mesh holding its data or one already being made.
+  void MakeAhead() const;
+  // A mesh made ahead whose data is ready: reading it now costs next to nothing.
+  bool IsMadeAhead() const;
+  bool IsBeingMadeAhead() const { return ahead_.valid(); }
+  // Takes in the data made ahead, waiting for its thread if need be; nothing for a mesh that is
+  // not being made ahead.
+  void TakeMadeAhead() const {
+    if (ahead_.valid()) Made();
+  }
+  // Lets a mesh made when read go everywhere: the renderer's GPU copy (through GpuReleaseQueue)
+  // and its data. Drawn again, it is made and uploaded again. Nothing for a mesh built by hand.
+  void ReleaseEverywhere() const;
   bool IsMadeWhenRead() const { return static_cast<bool>(maker_); }
   // False while a mesh made when read has not been made or has let its data go.
   bool HoldsData() const { return held_; }
@@ -106,6 +122,8 @@ class Mesh {
   mutable Bounds bounds_;
   mutable uint64_t boundsVersion_ = 0;
   Maker maker_;
+  // The data being made on a thread (MakeAhead), taken by the next Make.
+  mutable std::shared_future<std::shared_ptr<Mesh>> ahead_;
   bool held_ = true;
   // What a mesh made when read knows of itself while it does not hold its data.
   struct Summary {
