@@ -45,6 +45,8 @@ void Mesh::CopyDataOf(const Mesh& other) {
   uv_ = other.uv_;
   colors_ = other.colors_;
   submeshes_ = other.submeshes_;
+  clusters_ = other.clusters_;
+  clusterTriangles_ = other.clusterTriangles_;
 }
 
 void Mesh::setVertices(std::vector<Vector3> v) {
@@ -210,6 +212,8 @@ void Mesh::Make() const {
   self.uv_ = std::move(made->uv_);
   self.colors_ = std::move(made->colors_);
   self.submeshes_ = std::move(made->submeshes_);
+  self.clusters_ = std::move(made->clusters_);
+  self.clusterTriangles_ = made->clusterTriangles_;
 }
 
 void Mesh::MakeAhead() const {
@@ -240,6 +244,7 @@ bool Mesh::ReleaseData() const {
   self.uv_ = std::vector<Vector2>();
   self.colors_ = std::vector<Color>();
   self.submeshes_ = std::vector<std::vector<int>>(1);
+  self.clusters_ = {};
   self.held_ = false;
   return true;
 }
@@ -261,6 +266,32 @@ void Mesh::Measure() const {
 void Mesh::EditByHand() {
   Made();
   maker_ = nullptr;
+  clusters_.clear();
+  clusterTriangles_ = 0;
+}
+
+void Mesh::GroupInClusters(uint32_t maxTriangles) {
+  EditByHand();
+  const size_t n = vertices_.size();
+  std::vector<std::vector<MeshClusters::Cluster>> grouped;
+  for (std::vector<int>& tris : submeshes_) {
+    // Only whole, valid triangles can be grouped; a mesh with others is drawn as it is.
+    if (std::any_of(tris.begin(), tris.end(), [n](int i) { return i < 0 || static_cast<size_t>(i) >= n; })) return;
+    std::vector<uint32_t> indices(tris.begin(), tris.end());
+    grouped.push_back(
+        MeshClusters::Cut(vertices_, indices, 0, static_cast<uint32_t>(indices.size()), maxTriangles, true));
+    std::copy(indices.begin(), indices.end(), tris.begin());
+  }
+  clusters_ = std::move(grouped);
+  clusterTriangles_ = maxTriangles;
+  ++version_;
+}
+
+const std::vector<MeshClusters::Cluster>* Mesh::clusters(int submesh, uint32_t maxTriangles) const {
+  Made();
+  if (clusterTriangles_ != maxTriangles || submesh < 0 || static_cast<size_t>(submesh) >= clusters_.size())
+    return nullptr;
+  return &clusters_[static_cast<size_t>(submesh)];
 }
 
 }  // namespace engine

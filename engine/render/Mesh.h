@@ -8,6 +8,7 @@
 
 #include "engine/core/Bounds.h"  // one box type for the whole engine
 #include "engine/core/Math.h"
+#include "engine/render/MeshClusters.h"
 
 namespace engine {
 
@@ -93,6 +94,16 @@ class Mesh {
   void RecalculateBounds() {}
   Bounds bounds() const;
 
+  // Orders each sub-mesh's triangles by place into clusters of at most maxTriangles
+  // (MeshClusters::Cut, regrouped) and keeps the clusters, so that a renderer cutting large
+  // meshes the same way need not do it in the frame that uploads this one; a maker that does it
+  // does it on the thread that makes its mesh ahead. For meshes drawn in any order only (opaque).
+  // Any later edit forgets the clusters.
+  void GroupInClusters(uint32_t maxTriangles);
+  // The clusters of a sub-mesh grouped with maxTriangles (their index ranges within the
+  // sub-mesh); null if it was not grouped so, or is small enough to need none.
+  const std::vector<MeshClusters::Cluster>* clusters(int submesh, uint32_t maxTriangles) const;
+
   // Marks the mesh changed after editing data in place through a builder.
   void MarkDirty() { ++version_; }
   uint64_t version() const { return version_; }
@@ -117,6 +128,8 @@ class Mesh {
   std::vector<Vector2> uv_;
   std::vector<Color> colors_;
   std::vector<std::vector<int>> submeshes_{1};
+  std::vector<std::vector<MeshClusters::Cluster>> clusters_;  // per sub-mesh, when grouped
+  uint32_t clusterTriangles_ = 0;                             // 0: not grouped
   uint64_t version_ = 1;
   uint64_t id_;
   mutable Bounds bounds_;

@@ -262,8 +262,16 @@ const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, boo
     const uint32_t first = static_cast<uint32_t>(indices.size());
     for (int i : mesh.triangles(s)) indices.push_back(static_cast<uint32_t>(i));
     g.ranges.push_back({first, static_cast<uint32_t>(indices.size()) - first});
-    g.clusters.push_back(
-        MeshClusters::Cut(mesh.vertices(), indices, first, g.ranges.back().count, kClusterTriangles, !keepOrder));
+    // A mesh grouped when it was made (on its maker's thread) brings its clusters along.
+    static_assert(kClusterTriangles == MeshClusters::kRendererTriangles);
+    const std::vector<MeshClusters::Cluster>* grouped = keepOrder ? nullptr : mesh.clusters(s, kClusterTriangles);
+    if (!grouped) {
+      g.clusters.push_back(
+          MeshClusters::Cut(mesh.vertices(), indices, first, g.ranges.back().count, kClusterTriangles, !keepOrder));
+      continue;
+    }
+    g.clusters.push_back(*grouped);
+    for (MeshClusters::Cluster& c : g.clusters.back()) c.first += first;
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
