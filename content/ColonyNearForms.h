@@ -29,8 +29,8 @@ class ColonyNearForms : public engine::Behaviour {
   // In the colony's own units. Near forms are taken this far ahead of the view, and made ahead
   // further out still; they go once the view is well past them.
   static constexpr float kLead = 300.0f;
-  static constexpr float kMakeAheadDistance = 1500.0f;
-  static constexpr float kLetGoDistance = 2500.0f;
+  static constexpr float kMakeAheadDistance = 1200.0f;
+  static constexpr float kLetGoDistance = 1600.0f;
   // The reach of a colony with far forms; the camera comes this far in front of the front cap
   // before the first near form shows.
   static constexpr float kNearDistance = 800.0f;
