@@ -16,6 +16,7 @@ namespace content {
 namespace {
 // The view is followed out to the hull, with room for what stands outside it (the frame).
 constexpr float kHullReach = ColonyLayout::kRadius * 1.1f;
+constexpr int kBorderRays = 16;
 
 // A near or far form that no piece shows any more leaves the GPU; the resource cache keeps the
 // mesh itself (and its maker), so it can be made again. Besides the caller's, the cache's.
@@ -47,37 +48,41 @@ ColonyNearForms::View ColonyNearForms::SeenBy(const engine::Camera& camera) cons
   const float farReach = camera.farClipPlane / scale;
   const float toHull = kHullReach + std::hypot(eye.x, eye.y);
   View view{eye.z, eye.z, eye.z};
-  // Each corner ray of the view, followed until it leaves the hull or the far plane ends it.
-  for (float x : {0.0f, 1.0f})
-    for (float y : {0.0f, 1.0f}) {
-      const engine::Vector3 corner = colony.InverseTransformPoint(camera.ViewportToWorldPoint({x, y, 1}));
-      const engine::Vector3 d = corner - eye;
-      const float length = glm::length(d);
-      if (!(length > 0)) continue;
-      const float across = std::hypot(d.x, d.y);
-      float t = farReach / length;
-      if (across > 0) t = std::min(t, toHull / across);
-      const float z = eye.z + d.z * t;
-      view.low = std::min(view.low, z);
-      view.high = std::max(view.high, z);
-    }
+  // Rays round the border of the view (where it reaches furthest along the axis), each followed
+  // until it leaves the hull or the far plane ends it.
+  for (int k = 0; k < kBorderRays; ++k) {
+    const float t = static_cast<float>(k % (kBorderRays / 4)) / static_cast<float>(kBorderRays / 4);
+    const engine::Vector2 onBorder[4] = {{t, 0}, {1, t}, {1 - t, 1}, {0, 1 - t}};
+    const engine::Vector2 point = onBorder[k / (kBorderRays / 4)];
+    const engine::Vector3 d = colony.InverseTransformPoint(camera.ViewportToWorldPoint({point.x, point.y, 1})) - eye;
+    const float length = glm::length(d);
+    if (!(length > 0)) continue;
+    const float across = std::hypot(d.x, d.y);
+    float reach = farReach / length;
+    if (across > 0) reach = std::min(reach, toHull / across);
+    const float z = eye.z + d.z * reach;
+    view.low = std::min(view.low, z);
+    view.high = std::max(view.high, z);
+  }
   return view;
 }
 
 float ColonyNearForms::Gap(const Piece& piece, const View& view) {
-  float low = view.low, high = view.high;
-  if (!piece.farPath.empty()) {
-    low = std::max(low, view.eye - kNearDistance);
-    high = std::min(high, view.eye + kNearDistance);
-  }
-  return std::max({0.0f, piece.startZ - high, low - piece.endZ});
+  const float seen = std::max({0.0f, piece.startZ - view.high, view.low - piece.endZ});
+  // From inside, the whole colony is seen down its length: near forms wherever it is seen.
+  if (piece.farPath.empty() || view.eye >= ColonyLayout::kFrontZ) return seen;
+  const float near =
+      std::max({0.0f, piece.startZ - (view.eye + kNearDistance), (view.eye - kNearDistance) - piece.endZ});
+  // Coming up to the cap, everything seen through it is on its way in.
+  return std::min(near, std::max(0.0f, ColonyLayout::kFrontZ - kNearDistance - view.eye) + seen);
 }
 
 void ColonyNearForms::LateUpdate() {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const View view = SeenBy(*camera);
-  std::vector<std::pair<float, Piece*>> wanted;
+  std::vector<std::pair<float, Piece*>> wanted, ahead;
+  int making = 0;
   for (Piece& piece : pieces_) {
     const float gap = piece.filter ? Gap(piece, view) : std::numeric_limits<float>::max();
     if (gap > kLetGoDistance) {
@@ -85,18 +90,29 @@ void ColonyNearForms::LateUpdate() {
       continue;
     }
     if (piece.showsNear) continue;
-    if (!piece.nearMesh && gap <= kMakeAheadDistance)
-      piece.nearMesh = engine::Resources::Load<engine::Mesh>(piece.nearPath);
-    if (piece.nearMesh) piece.nearMesh->MakeAhead();
+    if (piece.nearMesh && piece.nearMesh->IsBeingMadeAhead())
+      making += piece.nearMesh->IsMadeAhead() ? 0 : 1;
+    else if (gap <= kMakeAheadDistance)
+      ahead.emplace_back(gap, &piece);
     if (gap <= kLead) wanted.emplace_back(gap, &piece);
   }
-  std::stable_sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto nearestFirst = [](const auto& a, const auto& b) { return a.first < b.first; };
+  // A few threads at a time, so the drawing keeps its cores.
+  std::stable_sort(ahead.begin(), ahead.end(), nearestFirst);
+  for (auto& [gap, piece] : ahead) {
+    if (making >= kMadeAheadAtOnce) break;
+    if (!piece->nearMesh) piece->nearMesh = engine::Resources::Load<engine::Mesh>(piece->nearPath);
+    piece->nearMesh->MakeAhead();
+    making += piece->nearMesh->IsBeingMadeAhead() ? 1 : 0;
+  }
+  std::stable_sort(wanted.begin(), wanted.end(), nearestFirst);
   wanting_ = static_cast<int>(wanted.size());
   int taken = 0;
   for (auto& [gap, piece] : wanted) {
     if (taken == kPiecesAFrame) break;
     // Not in view yet: it waits for its thread rather than be made in this frame.
-    if (gap > 0 && piece->nearMesh->IsBeingMadeAhead() && !piece->nearMesh->IsMadeAhead()) continue;
+    const engine::Mesh* mesh = piece->nearMesh.get();
+    if (gap > 0 && mesh && mesh->IsBeingMadeAhead() && !mesh->IsMadeAhead()) continue;
     ShowNear(*piece);
     ++taken;
     --wanting_;

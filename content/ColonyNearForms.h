@@ -21,9 +21,9 @@ namespace content {
 // intro colony) or nothing (the stage's colony), and a near form that no piece shows any more
 // leaves the GPU and is made again if it is ever needed.
 //
-// A colony with far forms shows the near form only within kNearDistance of the camera: further
-// off the far form has all that shows (the intro flies in through the front cap and looks down
-// the whole colony).
+// A colony with far forms (the intro's) shows the near form of a piece within kNearDistance of the
+// camera while the camera is in front of its front cap, and of everything the camera sees once it
+// comes within kNearDistance of the cap: from inside, the whole colony is seen down its length.
 class ColonyNearForms : public engine::Behaviour {
  public:
   // In the colony's own units. Near forms are taken this far ahead of the view, and made ahead
@@ -34,8 +34,10 @@ class ColonyNearForms : public engine::Behaviour {
   // The reach of a colony with far forms; the camera comes this far in front of the front cap
   // before the first near form shows.
   static constexpr float kNearDistance = 800.0f;
-  // Near forms taken each frame at most (each one is uploaded when first drawn).
+  // Near forms taken each frame at most (each one is uploaded when first drawn), and being made
+  // ahead at once.
   static constexpr int kPiecesAFrame = 2;
+  static constexpr int kMadeAheadAtOnce = 4;
 
   // A piece over [startZ, endZ] of the colony's axis, drawn by filter: in its far form now (or
   // nothing, with no far path), its near form at nearPath.

@@ -1,6 +1,6 @@
 // The colonies keep only the near forms the camera needs: the small intro colony starts in the far
-// form of its pieces and takes the near form of the district the camera flies into; the stage's
-// colony shows the near forms of the districts in view and lets the others go as it scrolls.
+// form of its pieces and shows the near forms once the camera flies in; the stage's colony shows
+// the near forms of the districts in view and lets the others go as it scrolls.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,7 +92,7 @@ TEST_F(ColonyNearFormsTest, TheFarFormOfEveryPieceIsLighterThanItsNearForm) {
   EXPECT_LT(farTriangles * 4, nearTriangles);
 }
 
-TEST_F(ColonyNearFormsTest, TheIntroColonyStartsFarAndTakesTheNearFormOfTheDistrictTheCameraFliesInto) {
+TEST_F(ColonyNearFormsTest, TheIntroColonyStartsFarAndIsNearWhereverTheCameraLooksFromInside) {
   LoadScene("play");
   // The intro makes its colony as it starts.
   engine::Ref<engine::GameObject> mini;
@@ -106,13 +106,20 @@ TEST_F(ColonyNearFormsTest, TheIntroColonyStartsFarAndTakesTheNearFormOfTheDistr
   EXPECT_GT(CountFar(*mini).pieces, 30);
   for (int d = 1; d <= 5; ++d) EXPECT_EQ(GroundForm(*mini, d), Form::Far) << d;
 
-  // Four seconds in, the flight comes down into the play pose over district 1, the others far ahead.
-  for (int frame = 0; frame < 240; ++frame) Step();
-  ASSERT_TRUE(mini) << "the intro colony is gone before the camera flew in";
-  EXPECT_TRUE(mini->GetComponent<ColonyNearForms>()->showsNear());
-  EXPECT_EQ(GroundForm(*mini, 1), Form::Near);
-  for (int d = 2; d <= 5; ++d) EXPECT_EQ(GroundForm(*mini, d), Form::Far) << d;
-  // And the stage's colony takes over with the same district near.
+  // Flying in through the front cap the camera looks down the whole colony, then down into the
+  // play pose over district 1.
+  std::vector<bool> wasNear(6, false);
+  Form lastFirst = Form::Gone;
+  for (int frame = 0; frame < 400 && mini; ++frame) {
+    lastFirst = GroundForm(*mini, 1);
+    for (int d = 1; d <= 5; ++d)
+      if (GroundForm(*mini, d) == Form::Near) wasNear[static_cast<size_t>(d)] = true;
+    Step();
+  }
+  EXPECT_FALSE(mini) << "the stage begins";
+  for (int d = 1; d <= 5; ++d) EXPECT_TRUE(wasNear[static_cast<size_t>(d)]) << d;
+  EXPECT_EQ(lastFirst, Form::Near);
+  // The stage's colony takes over with the same district near.
   StepUntilTheIntroEnds();
   ASSERT_NE(StageColony(), nullptr);
   EXPECT_EQ(GroundForm(*StageColony(), 1), Form::Near);
