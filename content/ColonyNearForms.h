@@ -37,7 +37,7 @@ class ColonyNearForms : public engine::Behaviour {
   // Near forms taken each frame at most (each one is uploaded when first drawn), and being made
   // ahead at once.
   static constexpr int kPiecesAFrame = 2;
-  static constexpr int kMadeAheadAtOnce = 4;
+  static constexpr int kMadeAheadAtOnce = 2;
 
   // A piece over [startZ, endZ] of the colony's axis, drawn by filter: in its far form now (or
   // nothing, with no far path), its near form at nearPath.
