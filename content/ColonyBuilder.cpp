@@ -1,12 +1,13 @@
 #include "content/ColonyBuilder.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
-#include "content/ColonyFarForm.h"
 #include "content/ColonyLayout.h"
 #include "content/ColonyMaterials.h"
 #include "content/ColonyModels.h"
+#include "content/ColonyNearForms.h"
 #include "content/PlayCamera.h"
 #include "content/SkyTextures.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,12 @@ namespace {
 using Piece = ColonyModels::Piece;
 constexpr float kCloudDrift = 20.0f;
 
+// How far along the axis the play camera, looking straight down, sees the hull either way.
+float PlayViewReach() {
+  const float depth = ColonyLayout::kRadius + PlayCamera::PlayPosition().y;
+  return depth * std::tan(glm::radians(PlayCamera::kFieldOfView * 0.5f));
+}
+
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector3 position = {0, 0, 0}) {
   engine::GameObject* g = engine::GameObject::Create(name);
   g->transform().SetParent(&parent.transform(), false);
@@ -34,36 +41,44 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, e
   return g;
 }
 
-// With a far form switch the piece starts in its far form (registered under FarPath), and the
-// switch keeps the path of its near one.
 engine::GameObject* MeshChild(engine::GameObject& parent, const std::string& name, const std::string& meshPath,
-                              std::shared_ptr<engine::Material> material, ColonyFarForm* farForm = nullptr) {
+                              std::shared_ptr<engine::Material> material) {
   engine::GameObject* g = Child(parent, name);
-  auto* filter = g->AddComponent<engine::MeshFilter>(
-      engine::Resources::Load<engine::Mesh>(farForm ? ColonyModels::FarPath(meshPath) : meshPath));
-  if (farForm) farForm->Add(*filter, meshPath);
+  g->AddComponent<engine::MeshFilter>(engine::Resources::Load<engine::Mesh>(meshPath));
+  g->AddComponent<engine::MeshRenderer>(std::move(material));
+  return g;
+}
+
+// A piece over [startZ, endZ] of the axis whose near form comes and goes with the camera (see
+// ColonyNearForms); with far forms it shows the far one (registered under FarPath) meanwhile.
+engine::GameObject* NearFormChild(engine::GameObject& parent, const std::string& name, const std::string& meshPath,
+                                  std::shared_ptr<engine::Material> material, ColonyNearForms& nearForms, bool farForms,
+                                  float startZ, float endZ) {
+  engine::GameObject* g = Child(parent, name);
+  auto* filter = g->AddComponent<engine::MeshFilter>();
+  nearForms.Add(*filter, startZ, endZ, meshPath, farForms ? ColonyModels::FarPath(meshPath) : std::string());
   g->AddComponent<engine::MeshRenderer>(std::move(material));
   return g;
 }
 
 // The colony's body: districts, the end section and the front cap. The stage's colony also gets
-// its markers; the intro's small copy does not move, so it has none, and starts in the far form of
-// the pieces that have one (see ColonyFarForm).
-void BuildBody(engine::GameObject& root, bool markers, ColonyFarForm* farForm = nullptr) {
+// its markers; the intro's small copy does not move, so it has none, and shows the far form of
+// the pieces the camera is not near.
+void BuildBody(engine::GameObject& root, bool markers, ColonyNearForms& nearForms, bool farForms) {
   for (int d = 1; d <= ColonyLayout::kDistrictCount; ++d) {
-    engine::GameObject* district =
-        MeshChild(root, game::BackGround::ColonyPartName(d), ColonyModels::DistrictPath(Piece::Ground, d),
-                  ColonyMaterials::Load(ColonyMaterials::DistrictName(d)), farForm);
-    MeshChild(*district, "garasu", ColonyModels::DistrictPath(Piece::Glass, d), ColonyMaterials::Load("garasu"),
-              farForm);
-    MeshChild(*district, "garasu_02", ColonyModels::DistrictPath(Piece::Arcade, d), ColonyMaterials::Load("garasu_02"),
-              farForm);
-    MeshChild(*district, "colony_out_naibu", ColonyModels::DistrictPath(Piece::Frame, d),
-              ColonyMaterials::Load("colony_out_naibu"), farForm);
-    MeshChild(*district, "colony_skin", ColonyModels::DistrictPath(Piece::Skin, d),
-              ColonyMaterials::Load(ColonyMaterials::kSkin), farForm);
-    MeshChild(*district, "colony_light", ColonyModels::DistrictPath(Piece::Lights, d),
-              ColonyMaterials::Load(ColonyMaterials::kLight), farForm);
+    const float start = ColonyLayout::DistrictStart(d), end = ColonyLayout::DistrictEnd(d);
+    auto piece = [&](engine::GameObject& parent, const std::string& name, Piece p,
+                     std::shared_ptr<engine::Material> material) {
+      return NearFormChild(parent, name, ColonyModels::DistrictPath(p, d), std::move(material), nearForms, farForms,
+                           start, end);
+    };
+    engine::GameObject* district = piece(root, game::BackGround::ColonyPartName(d), Piece::Ground,
+                                         ColonyMaterials::Load(ColonyMaterials::DistrictName(d)));
+    piece(*district, "garasu", Piece::Glass, ColonyMaterials::Load("garasu"));
+    piece(*district, "garasu_02", Piece::Arcade, ColonyMaterials::Load("garasu_02"));
+    piece(*district, "colony_out_naibu", Piece::Frame, ColonyMaterials::Load("colony_out_naibu"));
+    piece(*district, "colony_skin", Piece::Skin, ColonyMaterials::Load(ColonyMaterials::kSkin));
+    piece(*district, "colony_light", Piece::Lights, ColonyMaterials::Load(ColonyMaterials::kLight));
     MeshChild(*district, "colony_guide_light", ColonyModels::DistrictPath(Piece::Guide, d),
               ColonyMaterials::Load(ColonyMaterials::kGuide))
         ->AddComponent<game::BackGroundUVAnim>();
@@ -72,13 +87,16 @@ void BuildBody(engine::GameObject& root, bool markers, ColonyFarForm* farForm = 
       Child(*district, "Deletter", {0, 0, ColonyLayout::DistrictEnd(d) + ColonyLayout::kDistrictDeleteMargin})
           ->AddComponent<game::Deletter>();
   }
-  MeshChild(root, "colony_mae", ColonyModels::kEndSection, ColonyMaterials::Load("colony_mae"), farForm);
+  const float endStart = ColonyLayout::kEndCapZ - ColonyLayout::kEndSectionLength, endCap = ColonyLayout::kEndCapZ;
+  NearFormChild(root, "colony_mae", ColonyModels::kEndSection, ColonyMaterials::Load("colony_mae"), nearForms, farForms,
+                endStart, endCap);
   // The clouds drift down the colony a little faster than it scrolls.
   engine::GameObject* clouds =
       MeshChild(root, "Colony_cloud", ColonyModels::kClouds, ColonyMaterials::Load(ColonyMaterials::kCloud));
   clouds->tag = ColonyBuilder::kBackGroundTag;
   clouds->AddComponent<game::BackGround02>()->scrollSp = markers ? kCloudDrift : 0.0f;
-  MeshChild(root, "colony_out_naibu", ColonyModels::kEndFrame, ColonyMaterials::Load("colony_out_naibu"), farForm);
+  NearFormChild(root, "colony_out_naibu", ColonyModels::kEndFrame, ColonyMaterials::Load("colony_out_naibu"), nearForms,
+                farForms, endStart, endCap);
   MeshChild(root, "colony_light", ColonyModels::kEndLights, ColonyMaterials::Load(ColonyMaterials::kLight));
   if (markers) {
     Child(root, "Stopper", {0, 0, ColonyLayout::kStopperZ})->AddComponent<game::Stopper>();
@@ -95,7 +113,10 @@ engine::GameObject* ColonyBuilder::BuildStageColony() {
   background->waitTime = 0;
   background->scrollSp = ColonyLayout::kScrollSpeed;
   background->rotSp = ColonyLayout::kTurnSpeed;
-  BuildBody(*colony, true);
+  auto* nearForms = colony->AddComponent<ColonyNearForms>();
+  BuildBody(*colony, true, *nearForms, false);
+  // The stage begins where the intro's flight ends, in the play pose looking straight down.
+  nearForms->ShowNearAround(PlayCamera::PlayPosition().z, PlayViewReach());
   return colony;
 }
 
@@ -115,7 +136,7 @@ void ColonyBuilder::BuildMiniColony(engine::GameObject& root) {
   auto* background = root.AddComponent<game::BackGround>();
   background->scrollSp = 0;
   background->rotSp = 0;
-  BuildBody(root, false, root.AddComponent<ColonyFarForm>());
+  BuildBody(root, false, *root.AddComponent<ColonyNearForms>(), true);
   // Mirrors outside the windows, hinged at the front, catching the sky.
   auto back = engine::Resources::Load<engine::Material>(SkyTextures::kBackMaterial);
   for (int k = 0; k < ColonyLayout::kStripCount; ++k) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshClusters.h"
 
 namespace content {
 namespace {
@@ -203,6 +204,7 @@ void ColonyMesh::OrderNearestTheAxisFirst() {
                    [](const Triangle& l, const Triangle& r) { return l.axisDistance < r.axisDistance; });
   triangles_.clear();
   for (const Triangle& t : sorted) triangles_.insert(triangles_.end(), {t.a, t.b, t.c});
+  anyOrder_ = true;
 }
 
 void ColonyMesh::FaceTheNormals() {
@@ -227,6 +229,7 @@ std::shared_ptr<engine::Mesh> ColonyMesh::Build(const std::string& name) {
   mesh->setUv(std::exchange(uv_, {}));
   mesh->setColors(std::exchange(colors_, {}));
   mesh->setTriangles(std::exchange(triangles_, {}));
+  if (std::exchange(anyOrder_, false)) mesh->GroupInClusters(engine::MeshClusters::kRendererTriangles);
   return mesh;
 }
 

@@ -48,7 +48,8 @@ class ColonyMesh {
 
   // Puts the triangles nearest the colony's axis first: seen from inside, the roofs before the
   // walls before the floor, so the depth test turns away what they hide before it is shaded. For
-  // opaque pieces only (blending needs its own order).
+  // opaque pieces only (blending needs its own order). The built mesh then comes grouped in the
+  // renderer's clusters too (Mesh::GroupInClusters), each cluster keeping this order.
   void OrderNearestTheAxisFirst();
 
   bool empty() const { return vertices_.empty(); }
@@ -71,6 +72,7 @@ class ColonyMesh {
   std::vector<engine::Vector2> uv_;
   std::vector<engine::Color> colors_;
   std::vector<int> triangles_;
+  bool anyOrder_ = false;  // opaque: the triangles may be grouped by place
 };
 
 }  // namespace content

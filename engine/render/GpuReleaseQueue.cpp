@@ -51,6 +51,12 @@ void GpuReleaseQueue::AddCollector() {
   ++s.collectors;
 }
 
+bool GpuReleaseQueue::HasCollector() {
+  QueueState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.collectors > 0;
+}
+
 void GpuReleaseQueue::RemoveCollector() {
   QueueState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);

@@ -21,6 +21,8 @@ class GpuReleaseQueue {
   // Counted: each live GL renderer calls AddCollector once and RemoveCollector once.
   static void AddCollector();
   static void RemoveCollector();
+  // True while a GL renderer is alive: only then is there a GPU copy to prepare for.
+  static bool HasCollector();
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/render/GpuReleaseQueue.h"
@@ -35,6 +37,7 @@ void Mesh::CopyDataOf(const Mesh& other) {
   // A copy is a mesh of its own, held and edited by hand, even of one made when read.
   other.Made();
   maker_ = nullptr;
+  ahead_ = {};
   held_ = true;
   name = other.name;
   vertices_ = other.vertices_;
@@ -42,6 +45,8 @@ void Mesh::CopyDataOf(const Mesh& other) {
   uv_ = other.uv_;
   colors_ = other.colors_;
   submeshes_ = other.submeshes_;
+  clusters_ = other.clusters_;
+  clusterTriangles_ = other.clusterTriangles_;
 }
 
 void Mesh::setVertices(std::vector<Vector3> v) {
@@ -192,7 +197,11 @@ void Mesh::Make() const {
   // by MadeWhenRead, never as const objects, so writing through this is sound.
   Mesh& self = const_cast<Mesh&>(*this);
   self.held_ = true;
-  std::shared_ptr<Mesh> made = maker_ ? maker_() : nullptr;
+  std::shared_ptr<Mesh> made;
+  if (ahead_.valid())
+    made = std::exchange(self.ahead_, {}).get();
+  else if (maker_)
+    made = maker_();
   if (!made) {
     Debug::LogError("Mesh '" + name + "': its maker made nothing; it stays empty");
     return;
@@ -203,6 +212,26 @@ void Mesh::Make() const {
   self.uv_ = std::move(made->uv_);
   self.colors_ = std::move(made->colors_);
   self.submeshes_ = std::move(made->submeshes_);
+  self.clusters_ = std::move(made->clusters_);
+  self.clusterTriangles_ = made->clusterTriangles_;
+}
+
+void Mesh::MakeAhead() const {
+  if (held_ || !maker_ || ahead_.valid() || !GpuReleaseQueue::HasCollector()) return;
+  // The makers are pure functions of their piece: nothing they touch is shared.
+  ahead_ = std::async(std::launch::async, maker_).share();
+}
+
+bool Mesh::IsMadeAhead() const {
+  return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Mesh::ReleaseEverywhere() const {
+  if (!maker_) return;
+  GpuReleaseQueue::PushMesh(id_);
+  ReleaseData();
+  // Data made ahead and never read goes too (waiting for its thread, if still at work).
+  ahead_ = {};
 }
 
 bool Mesh::ReleaseData() const {
@@ -215,6 +244,7 @@ bool Mesh::ReleaseData() const {
   self.uv_ = std::vector<Vector2>();
   self.colors_ = std::vector<Color>();
   self.submeshes_ = std::vector<std::vector<int>>(1);
+  self.clusters_ = {};
   self.held_ = false;
   return true;
 }
@@ -236,6 +266,32 @@ void Mesh::Measure() const {
 void Mesh::EditByHand() {
   Made();
   maker_ = nullptr;
+  clusters_.clear();
+  clusterTriangles_ = 0;
+}
+
+void Mesh::GroupInClusters(uint32_t maxTriangles) {
+  EditByHand();
+  const size_t n = vertices_.size();
+  std::vector<std::vector<MeshClusters::Cluster>> grouped;
+  for (std::vector<int>& tris : submeshes_) {
+    // Only whole, valid triangles can be grouped; a mesh with others is drawn as it is.
+    if (std::any_of(tris.begin(), tris.end(), [n](int i) { return i < 0 || static_cast<size_t>(i) >= n; })) return;
+    std::vector<uint32_t> indices(tris.begin(), tris.end());
+    grouped.push_back(
+        MeshClusters::Cut(vertices_, indices, 0, static_cast<uint32_t>(indices.size()), maxTriangles, true));
+    std::copy(indices.begin(), indices.end(), tris.begin());
+  }
+  clusters_ = std::move(grouped);
+  clusterTriangles_ = maxTriangles;
+  ++version_;
+}
+
+const std::vector<MeshClusters::Cluster>* Mesh::clusters(int submesh, uint32_t maxTriangles) const {
+  Made();
+  if (clusterTriangles_ != maxTriangles || submesh < 0 || static_cast<size_t>(submesh) >= clusters_.size())
+    return nullptr;
+  return &clusters_[static_cast<size_t>(submesh)];
 }
 
 }  // namespace engine

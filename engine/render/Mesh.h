@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Bounds.h"  // one box type for the whole engine
 #include "engine/core/Math.h"
+#include "engine/render/MeshClusters.h"
 
 namespace engine {
 
@@ -34,6 +36,21 @@ class Mesh {
   // Lets the data of a mesh made when read go (its bounds and counts stay known); the next read
   // makes it again. False, and nothing let go, for a mesh built by hand.
   bool ReleaseData() const;
+  // Starts making the data of a mesh made when read on a thread of its own, so that the frame
+  // that first reads it (the renderer's upload) finds it made. Nothing without a GL renderer (a
+  // headless run never builds scenery), for a mesh holding its data or one already being made.
+  void MakeAhead() const;
+  // A mesh made ahead whose data is ready: reading it now costs next to nothing.
+  bool IsMadeAhead() const;
+  bool IsBeingMadeAhead() const { return ahead_.valid(); }
+  // Takes in the data made ahead, waiting for its thread if need be; nothing for a mesh that is
+  // not being made ahead.
+  void TakeMadeAhead() const {
+    if (ahead_.valid()) Made();
+  }
+  // Lets a mesh made when read go everywhere: the renderer's GPU copy (through GpuReleaseQueue)
+  // and its data. Drawn again, it is made and uploaded again. Nothing for a mesh built by hand.
+  void ReleaseEverywhere() const;
   bool IsMadeWhenRead() const { return static_cast<bool>(maker_); }
   // False while a mesh made when read has not been made or has let its data go.
   bool HoldsData() const { return held_; }
@@ -77,6 +94,16 @@ class Mesh {
   void RecalculateBounds() {}
   Bounds bounds() const;
 
+  // Orders each sub-mesh's triangles by place into clusters of at most maxTriangles
+  // (MeshClusters::Cut, regrouped) and keeps the clusters, so that a renderer cutting large
+  // meshes the same way need not do it in the frame that uploads this one; a maker that does it
+  // does it on the thread that makes its mesh ahead. For meshes drawn in any order only (opaque).
+  // Any later edit forgets the clusters.
+  void GroupInClusters(uint32_t maxTriangles);
+  // The clusters of a sub-mesh grouped with maxTriangles (their index ranges within the
+  // sub-mesh); null if it was not grouped so, or is small enough to need none.
+  const std::vector<MeshClusters::Cluster>* clusters(int submesh, uint32_t maxTriangles) const;
+
   // Marks the mesh changed after editing data in place through a builder.
   void MarkDirty() { ++version_; }
   uint64_t version() const { return version_; }
@@ -101,11 +128,15 @@ class Mesh {
   std::vector<Vector2> uv_;
   std::vector<Color> colors_;
   std::vector<std::vector<int>> submeshes_{1};
+  std::vector<std::vector<MeshClusters::Cluster>> clusters_;  // per sub-mesh, when grouped
+  uint32_t clusterTriangles_ = 0;                             // 0: not grouped
   uint64_t version_ = 1;
   uint64_t id_;
   mutable Bounds bounds_;
   mutable uint64_t boundsVersion_ = 0;
   Maker maker_;
+  // The data being made on a thread (MakeAhead), taken by the next Make.
+  mutable std::shared_future<std::shared_ptr<Mesh>> ahead_;
   bool held_ = true;
   // What a mesh made when read knows of itself while it does not hold its data.
   struct Summary {

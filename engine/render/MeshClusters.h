@@ -11,6 +11,9 @@ namespace engine {
 // can skip the ones out of view: the colony is one mesh per district, mostly out of sight.
 class MeshClusters {
  public:
+  // The size the GL renderer cuts large meshes into.
+  static constexpr uint32_t kRendererTriangles = 512;
+
   struct Cluster {
     uint32_t first = 0, count = 0;  // indices, not triangles
     Bounds bounds;

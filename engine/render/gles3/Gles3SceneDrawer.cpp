@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/render/CameraPass.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshClusters.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gles3/CompactVertex.h"
 #include "engine/render/gles3/Gles3Shader.h"
 #include "engine/render/gles3/PackedVertex.h"
 
@@ -115,19 +117,23 @@ BlendMode ModeOf(ShaderKind kind) {
   }
 }
 
+// The layout of a vertex array of PackedVertex or CompactVertex (uv as 16-bit fractions).
+template <class Vertex>
 void SetupVertexLayout() {
-  const GLsizei stride = sizeof(PackedVertex);
+  constexpr bool kFractionUv = std::is_same_v<Vertex, CompactVertex>;
+  const GLsizei stride = sizeof(Vertex);
   for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(PackedVertex, x)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
-                        reinterpret_cast<const void*>(offsetof(PackedVertex, normal)));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(PackedVertex, u)));
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<const void*>(offsetof(PackedVertex, r)));
+                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glVertexAttribPointer(2, 2, kFractionUv ? GL_UNSIGNED_SHORT : GL_FLOAT, kFractionUv ? GL_TRUE : GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
 }
 
 // Packs one vertex; lists that do not match the vertex count give defaults.
-void PushVertex(std::vector<PackedVertex>& out, const Mesh& m, size_t i, const glm::mat4* model,
+template <class Vertex>
+void PushVertex(std::vector<Vertex>& out, const Mesh& m, size_t i, const glm::mat4* model,
                 const glm::mat3* normalMatrix) {
   const size_t n = static_cast<size_t>(m.vertexCount());
   Vector3 p = m.vertices()[i];
@@ -138,7 +144,22 @@ void PushVertex(std::vector<PackedVertex>& out, const Mesh& m, size_t i, const g
     p = Vector3(*model * Vector4(p, 1));
     normal = *normalMatrix * normal;
   }
-  out.push_back(PackedVertex::Pack(p, normal, uv, c));
+  out.push_back(Vertex::Pack(p, normal, uv, c));
+}
+
+// Packs the whole mesh into the vertex buffer bound, with its layout on the vertex array bound.
+template <class Vertex>
+void UploadVertices(const Mesh& mesh) {
+  std::vector<Vertex> vertices;
+  vertices.reserve(static_cast<size_t>(mesh.vertexCount()));
+  for (size_t i = 0; i < static_cast<size_t>(mesh.vertexCount()); ++i) PushVertex(vertices, mesh, i, nullptr, nullptr);
+  SetupVertexLayout<Vertex>();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STATIC_DRAW);
+}
+
+bool UvFitCompactVertices(const Mesh& m) {
+  return std::all_of(m.uv().begin(), m.uv().end(), [](Vector2 uv) { return CompactVertex::Fits(uv); });
 }
 
 bool WritesDepth(const Material& m) { return ModeOf(m.shader) == kOpaque && m.shader != ShaderKind::Skybox; }
@@ -210,7 +231,7 @@ bool Gles3SceneDrawer::Init() {
   glBindVertexArray(streamVao_);
   glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
-  SetupVertexLayout();
+  SetupVertexLayout<PackedVertex>();
   glGenVertexArrays(1, &skyVao_);
   glBindVertexArray(0);
   return glGetError() == GL_NO_ERROR;
@@ -250,11 +271,7 @@ const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, boo
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    SetupVertexLayout();
   }
-  std::vector<PackedVertex> vertices;
-  vertices.reserve(static_cast<size_t>(mesh.vertexCount()));
-  for (size_t i = 0; i < static_cast<size_t>(mesh.vertexCount()); ++i) PushVertex(vertices, mesh, i, nullptr, nullptr);
   std::vector<uint32_t> indices;
   g.ranges.clear();
   g.clusters.clear();
@@ -262,13 +279,24 @@ const Gles3SceneDrawer::GpuMesh* Gles3SceneDrawer::Prepare(const Mesh& mesh, boo
     const uint32_t first = static_cast<uint32_t>(indices.size());
     for (int i : mesh.triangles(s)) indices.push_back(static_cast<uint32_t>(i));
     g.ranges.push_back({first, static_cast<uint32_t>(indices.size()) - first});
-    g.clusters.push_back(
-        MeshClusters::Cut(mesh.vertices(), indices, first, g.ranges.back().count, kClusterTriangles, !keepOrder));
+    // A mesh grouped when it was made (on its maker's thread) brings its clusters along.
+    static_assert(kClusterTriangles == MeshClusters::kRendererTriangles);
+    const std::vector<MeshClusters::Cluster>* grouped = keepOrder ? nullptr : mesh.clusters(s, kClusterTriangles);
+    if (!grouped) {
+      g.clusters.push_back(
+          MeshClusters::Cut(mesh.vertices(), indices, first, g.ranges.back().count, kClusterTriangles, !keepOrder));
+      continue;
+    }
+    g.clusters.push_back(*grouped);
+    for (MeshClusters::Cluster& c : g.clusters.back()) c.first += first;
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)), vertices.data(),
-               GL_STATIC_DRAW);
+  // Scenery's uv lie in its atlas: 24 bytes a vertex instead of 28.
+  if (UvFitCompactVertices(mesh))
+    UploadVertices<CompactVertex>(mesh);
+  else
+    UploadVertices<PackedVertex>(mesh);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                GL_STATIC_DRAW);
   ++stats.meshUploads;

@@ -8,7 +8,9 @@ namespace {
 constexpr float kNormalScale = 511.0f;
 
 uint32_t SignedTenBits(float v) {
-  const int q = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * kNormalScale));
+  // Rounded half away from zero by hand: the library call is a tenth of a large mesh's upload.
+  const float scaled = std::clamp(v, -1.0f, 1.0f) * kNormalScale;
+  const int q = static_cast<int>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f));
   return static_cast<uint32_t>(q) & 0x3ffu;
 }
 

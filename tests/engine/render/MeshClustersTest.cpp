@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/Mesh.h"
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,40 @@ TEST(MeshClustersTest, TrianglesAllAtOnePlaceAreStillCutBySize) {
   const auto clusters = MeshClusters::Cut(vertices, indices, 0, 300, 10, true);
   EXPECT_GE(clusters.size(), 10u);
   for (const auto& c : clusters) EXPECT_LE(c.count, 30u);
+}
+
+// A mesh grouped when made holds what the renderer would cut of it in the frame of its upload:
+// the same triangle order and clusters; small sub-meshes none, edits forget them, and a renderer
+// cutting another size gets none.
+TEST(MeshClustersTest, AMeshGroupedWhenMadeHoldsTheRenderersClusters) {
+  QuadRow row(64);
+  std::vector<uint32_t> cut = row.indices;
+  const auto expected = MeshClusters::Cut(row.vertices, cut, 0, static_cast<uint32_t>(cut.size()), 16, true);
+  Mesh mesh("row");
+  mesh.setVertices(row.vertices);
+  mesh.setTriangles(std::vector<int>(row.indices.begin(), row.indices.end()), 0);
+  mesh.setTriangles({0, 1, 2}, 1);
+  const uint64_t version = mesh.version();
+  mesh.GroupInClusters(16);
+  EXPECT_GT(mesh.version(), version);
+  EXPECT_EQ(mesh.triangles(0), std::vector<int>(cut.begin(), cut.end()));
+  const std::vector<MeshClusters::Cluster>* clusters = mesh.clusters(0, 16);
+  ASSERT_NE(clusters, nullptr);
+  ASSERT_EQ(clusters->size(), expected.size());
+  for (size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ((*clusters)[k].first, expected[k].first);
+    EXPECT_EQ((*clusters)[k].count, expected[k].count);
+    EXPECT_EQ((*clusters)[k].bounds.center, expected[k].bounds.center);
+  }
+  ASSERT_NE(mesh.clusters(1, 16), nullptr);
+  EXPECT_TRUE(mesh.clusters(1, 16)->empty());
+  EXPECT_EQ(mesh.clusters(0, 512), nullptr);
+  EXPECT_EQ(mesh.clusters(2, 16), nullptr);
+
+  Mesh copy(mesh);
+  ASSERT_NE(copy.clusters(0, 16), nullptr);
+  mesh.setColors(std::vector<Color>(row.vertices.size(), Color::White()));
+  EXPECT_EQ(mesh.clusters(0, 16), nullptr);
 }
 
 }  // namespace

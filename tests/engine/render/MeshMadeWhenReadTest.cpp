@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+
 #include "engine/core/Debug.h"
+#include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -95,6 +99,56 @@ TEST(MeshMadeWhenRead, AMakerThatMakesNothingLeavesAnEmptyMeshAndSaysSo) {
   Debug::RemoveSink(sink);
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors[0].find("Mesh 'broken': its maker made nothing"), std::string::npos);
+}
+
+// Made ahead on a thread for a GL renderer, and let go everywhere: a headless run (no GL renderer
+// collecting releases) never makes anything ahead.
+TEST(MeshMadeWhenRead, AMeshMadeAheadIsMadeOnceForAGlRendererAndNeverHeadless) {
+  std::atomic<int> calls{0};
+  auto maker = [&calls] {
+    ++calls;
+    return TwoPieces();
+  };
+  auto headless = Mesh::MadeWhenRead("made", maker);
+  headless->MakeAhead();
+  EXPECT_FALSE(headless->IsBeingMadeAhead());
+  headless->TakeMadeAhead();
+  EXPECT_EQ(calls.load(), 0);
+  EXPECT_FALSE(headless->HoldsData());
+
+  GpuReleaseQueue::AddCollector();
+  auto mesh = Mesh::MadeWhenRead("made", maker);
+  mesh->MakeAhead();
+  mesh->MakeAhead();  // once is enough
+  EXPECT_TRUE(mesh->IsBeingMadeAhead());
+  mesh->TakeMadeAhead();
+  EXPECT_TRUE(mesh->HoldsData());
+  EXPECT_FALSE(mesh->IsBeingMadeAhead());
+  EXPECT_EQ(mesh->vertexCount(), 7);
+  EXPECT_EQ(mesh->triangles(1), (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(calls.load(), 1);
+
+  // Let go everywhere: the renderer is told to drop its copy, the data goes, the counts stay.
+  GpuReleaseQueue::TakeAllMeshes();
+  mesh->ReleaseEverywhere();
+  const std::vector<uint64_t> released = GpuReleaseQueue::TakeAllMeshes();
+  EXPECT_NE(std::find(released.begin(), released.end(), mesh->id()), released.end());
+  EXPECT_FALSE(mesh->HoldsData());
+  EXPECT_EQ(mesh->indexCount(), 9);
+  EXPECT_EQ(calls.load(), 1);
+  // Made ahead again and let go before anyone read it: nothing is kept.
+  mesh->MakeAhead();
+  mesh->ReleaseEverywhere();
+  EXPECT_FALSE(mesh->IsBeingMadeAhead());
+  EXPECT_FALSE(mesh->HoldsData());
+
+  // A mesh built by hand has no maker to make it again: it is never let go.
+  auto byHand = TwoPieces();
+  GpuReleaseQueue::TakeAllMeshes();
+  byHand->ReleaseEverywhere();
+  EXPECT_TRUE(byHand->HoldsData());
+  EXPECT_TRUE(GpuReleaseQueue::TakeAllMeshes().empty());
+  GpuReleaseQueue::RemoveCollector();
 }
 
 }  // namespace
