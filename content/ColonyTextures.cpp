@@ -272,7 +272,9 @@ std::shared_ptr<engine::Texture> ColonyTextures::MakeDistrict(int stage, int dis
   PaintGround(c, district, p, seed);
   PaintFacade(c, p, seed);
   PaintRoofs(c, p, seed);
-  return c.ToTexture(BaseName(game::BackGround::ColonyTexturePath(stage, district)));
+  // Painted in the layout's pixels, kept at half: from the play camera the districts are always
+  // seen at their first mip level or smaller, so the full size was never looked at.
+  return c.ToHalfSizeTexture(BaseName(game::BackGround::ColonyTexturePath(stage, district)));
 }
 
 std::shared_ptr<engine::Texture> ColonyTextures::MakeHull() {
@@ -350,7 +352,7 @@ void ColonyTextures::Register() {
       return engine::Texture::MadeWhenRead(width, height, BaseName(path), make);
     });
   };
-  constexpr int kDistrictSize = ColonyLayout::kAtlasSize;
+  constexpr int kDistrictSize = ColonyLayout::kAtlasSize / 2;
   for (int stage : StagesWithSet())
     for (int d = 1; d <= kDistrictCount; ++d)
       add(game::BackGround::ColonyTexturePath(stage, d), kDistrictSize, kDistrictSize,
