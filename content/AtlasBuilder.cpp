@@ -1,6 +1,7 @@
 #include "content/AtlasBuilder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -32,29 +33,22 @@ struct LazyAtlas {
   // It has an English material; an atlas without one shows its Japanese picture to every player.
   bool bilingual = false;
   std::unique_ptr<AtlasBuilder> builder;
-  std::future<std::unique_ptr<AtlasBuilder>> painting;
 
   AtlasBuilder& Get() {
-    if (!builder && painting.valid()) builder = painting.get();
     if (!builder) {
       builder = std::make_unique<AtlasBuilder>(source());
       builder->Build();
     }
     return *builder;
   }
+  // Laid out here, painted on a thread: a load needs only the layout, so nothing waits for the
+  // painting before the picture is first drawn.
   void Start(bool english) {
-    if (builder || painting.valid()) return;
-    const AtlasData::Language language =
-        english && bilingual ? AtlasData::Language::English : AtlasData::Language::Japanese;
-    painting = std::async(std::launch::async, [this, language] {
-      auto built = std::make_unique<AtlasBuilder>(source());
-      built->Build();
-      built->picture(language);
-      return built;
-    });
+    if (builder) return;
+    Get().PaintAhead(english && bilingual ? AtlasData::Language::English : AtlasData::Language::Japanese);
   }
   void Finish() {
-    if (painting.valid()) builder = painting.get();
+    if (builder) builder->FinishPaintingAhead();
   }
   std::shared_ptr<engine::Material> MakeMaterial(AtlasData::Language language) { return Get().MakeMaterial(language); }
   std::shared_ptr<engine::UIAtlas> MakeAtlas() { return Get().MakeAtlas(); }
@@ -99,10 +93,47 @@ void AtlasBuilder::Build() {
     layout.placed.push_back(i);
   }
   std::shared_ptr<const Layout> shared = layout_;
-  for (AtlasData::Language language : {AtlasData::Language::Japanese, AtlasData::Language::English})
-    pictures_[LanguageIndex(language)] =
-        engine::Texture::MadeWhenRead(layout.data.textureWidth, layout.pictureHeight, layout.data.name + "_tex",
-                                      [shared, language] { return shared->Paint(language); });
+  for (AtlasData::Language language : {AtlasData::Language::Japanese, AtlasData::Language::English}) {
+    auto ahead = std::make_shared<Ahead>();
+    ahead_[LanguageIndex(language)] = ahead;
+    pictures_[LanguageIndex(language)] = engine::Texture::MadeWhenRead(
+        layout.data.textureWidth, layout.pictureHeight, layout.data.name + "_tex", [shared, ahead, language] {
+          std::shared_ptr<engine::Texture> painted = ahead->Take();
+          return painted ? painted : shared->Paint(language);
+        });
+  }
+}
+
+std::shared_ptr<engine::Texture> AtlasBuilder::Ahead::Take() {
+  std::future<std::shared_ptr<engine::Texture>> taken;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    taken = std::move(painting);
+  }
+  return taken.valid() ? taken.get() : nullptr;
+}
+
+bool AtlasBuilder::Ahead::Finished() {
+  std::lock_guard<std::mutex> lock(mutex);
+  return painting.valid() && painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AtlasBuilder::Ahead::Wait() {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (painting.valid()) painting.wait();
+}
+
+void AtlasBuilder::PaintAhead(AtlasData::Language language) {
+  Ahead& ahead = *ahead_[LanguageIndex(language)];
+  if (HasPainted(language)) return;
+  std::lock_guard<std::mutex> lock(ahead.mutex);
+  if (ahead.painting.valid()) return;
+  std::shared_ptr<const Layout> shared = layout_;
+  ahead.painting = std::async(std::launch::async, [shared, language] { return shared->Paint(language); });
+}
+
+void AtlasBuilder::FinishPaintingAhead() const {
+  for (const std::shared_ptr<Ahead>& ahead : ahead_) ahead->Wait();
 }
 
 std::shared_ptr<engine::Texture> AtlasBuilder::Layout::Paint(AtlasData::Language language) const {
@@ -135,9 +166,12 @@ std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language
   auto material =
       std::make_shared<engine::Material>(data().name + (english ? "_mat_en" : "_mat"), engine::ShaderKind::Transparent);
   engine::Texture& picture = Picture(language);
-  material->setMainTexture(std::make_shared<engine::Texture>(picture));
-  // The material's copy holds the painting made ahead from now on; the renderer lets it go.
+  auto texture = std::make_shared<engine::Texture>(picture);
+  // The material's copy holds the painting made ahead from now on (one still under way it takes
+  // when first read); the renderer lets it go once uploaded.
+  if (ahead_[LanguageIndex(language)]->Finished()) texture->pixels();
   picture.ReleasePixels();
+  material->setMainTexture(texture);
   return material;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ class AtlasBuilder {
   // painting; a material made later takes the painting over.
   const engine::Texture& picture(AtlasData::Language language) const;
   bool HasPainted(AtlasData::Language language) const;
+
+  // Paints the picture of a language on a thread of its own; the first read of the picture takes
+  // that painting, waiting for it if it is still under way. Nothing when it holds one already.
+  void PaintAhead(AtlasData::Language language);
+  // Waits for the paintings started ahead.
+  void FinishPaintingAhead() const;
 
   // Over the painting made ahead, if any; otherwise painted when first read.
   std::shared_ptr<engine::Material> MakeMaterial(AtlasData::Language language) const;
@@ -77,11 +85,21 @@ class AtlasBuilder {
     // A picture of every placed sprite in the language.
     std::shared_ptr<engine::Texture> Paint(AtlasData::Language language) const;
   };
+  // A painting under way on a thread, taken by the first read of its picture.
+  struct Ahead {
+    std::mutex mutex;
+    std::future<std::shared_ptr<engine::Texture>> painting;
+
+    std::shared_ptr<engine::Texture> Take();  // null when none was started or it was taken
+    bool Finished();                          // one has finished and waits to be taken
+    void Wait();
+  };
   engine::Texture& Picture(AtlasData::Language language) const;
 
   std::shared_ptr<Layout> layout_;
   // Per language (Japanese first), painted when read; materials are made over copies of them.
   std::shared_ptr<engine::Texture> pictures_[2];
+  std::shared_ptr<Ahead> ahead_[2];
   bool built_ = false;
 };
 
