@@ -1,6 +1,7 @@
 #include "content/AtlasBuilder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -26,42 +27,31 @@ AtlasData::Language PlayerLanguage() {
 
 // One registered atlas: read on its first load (or painted ahead of it, on a thread of its own),
 // then kept for the whole process, so registering the content again (every test does) does not
-// paint it again.
+// read or lay it out again.
 struct LazyAtlas {
   std::function<AtlasData()> source;
-  // It has an English material: each player sees the pictures of one language only.
+  // It has an English material; an atlas without one shows its Japanese picture to every player.
   bool bilingual = false;
   std::unique_ptr<AtlasBuilder> builder;
-  std::future<std::unique_ptr<AtlasBuilder>> painting;
 
   AtlasBuilder& Get() {
-    if (!builder && painting.valid()) builder = painting.get();
     if (!builder) {
       builder = std::make_unique<AtlasBuilder>(source());
       builder->Build();
     }
     return *builder;
   }
+  // Laid out here, painted on a thread: a load needs only the layout, so nothing waits for the
+  // painting before the picture is first drawn.
   void Start(bool english) {
-    if (builder || painting.valid()) return;
-    const AtlasData::Language language = english ? AtlasData::Language::English : AtlasData::Language::Japanese;
-    painting = std::async(std::launch::async, [this, language] {
-      auto built = std::make_unique<AtlasBuilder>(source());
-      built->Build();
-      built->picture(language);
-      return built;
-    });
+    if (builder) return;
+    Get().PaintAhead(english && bilingual ? AtlasData::Language::English : AtlasData::Language::Japanese);
   }
   void Finish() {
-    if (painting.valid()) builder = painting.get();
+    if (builder) builder->FinishPaintingAhead();
   }
-  AtlasBuilder::Painting PaintingOf(AtlasData::Language language) const {
-    return !bilingual || language == PlayerLanguage() ? AtlasBuilder::Painting::Now : AtlasBuilder::Painting::WhenRead;
-  }
-  std::shared_ptr<engine::Material> MakeMaterial(AtlasData::Language language) {
-    return Get().MakeMaterial(language, PaintingOf(language));
-  }
-  std::shared_ptr<engine::UIAtlas> MakeAtlas() { return Get().MakeAtlas(PaintingOf(AtlasData::Language::Japanese)); }
+  std::shared_ptr<engine::Material> MakeMaterial(AtlasData::Language language) { return Get().MakeMaterial(language); }
+  std::shared_ptr<engine::UIAtlas> MakeAtlas() { return Get().MakeAtlas(); }
 };
 
 std::map<std::string, std::shared_ptr<LazyAtlas>>& Registered() {
@@ -102,10 +92,52 @@ void AtlasBuilder::Build() {
     layout.sprites.push_back({layout.data.sprites[i].name, packed.rects[i]});
     layout.placed.push_back(i);
   }
+  std::shared_ptr<const Layout> shared = layout_;
+  for (AtlasData::Language language : {AtlasData::Language::Japanese, AtlasData::Language::English}) {
+    auto ahead = std::make_shared<Ahead>();
+    ahead_[LanguageIndex(language)] = ahead;
+    pictures_[LanguageIndex(language)] = engine::Texture::MadeWhenRead(
+        layout.data.textureWidth, layout.pictureHeight, layout.data.name + "_tex", [shared, ahead, language] {
+          std::shared_ptr<engine::Texture> painted = ahead->Take();
+          return painted ? painted : shared->Paint(language);
+        });
+  }
 }
 
-std::unique_ptr<engine::Texture> AtlasBuilder::Layout::Paint(AtlasData::Language language) const {
-  auto picture = std::make_unique<engine::Texture>(data.textureWidth, pictureHeight, data.name + "_tex");
+std::shared_ptr<engine::Texture> AtlasBuilder::Ahead::Take() {
+  std::future<std::shared_ptr<engine::Texture>> taken;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    taken = std::move(painting);
+  }
+  return taken.valid() ? taken.get() : nullptr;
+}
+
+bool AtlasBuilder::Ahead::Finished() {
+  std::lock_guard<std::mutex> lock(mutex);
+  return painting.valid() && painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AtlasBuilder::Ahead::Wait() {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (painting.valid()) painting.wait();
+}
+
+void AtlasBuilder::PaintAhead(AtlasData::Language language) {
+  Ahead& ahead = *ahead_[LanguageIndex(language)];
+  if (HasPainted(language)) return;
+  std::lock_guard<std::mutex> lock(ahead.mutex);
+  if (ahead.painting.valid()) return;
+  std::shared_ptr<const Layout> shared = layout_;
+  ahead.painting = std::async(std::launch::async, [shared, language] { return shared->Paint(language); });
+}
+
+void AtlasBuilder::FinishPaintingAhead() const {
+  for (const std::shared_ptr<Ahead>& ahead : ahead_) ahead->Wait();
+}
+
+std::shared_ptr<engine::Texture> AtlasBuilder::Layout::Paint(AtlasData::Language language) const {
+  auto picture = std::make_shared<engine::Texture>(data.textureWidth, pictureHeight, data.name + "_tex");
   // Each sprite goes into the picture as soon as it is painted: the float canvases of a whole
   // atlas would take three times the picture's memory. Sprites never share a pixel, borders
   // included, so their order does not matter.
@@ -117,48 +149,34 @@ std::unique_ptr<engine::Texture> AtlasBuilder::Layout::Paint(AtlasData::Language
   return picture;
 }
 
-const engine::Texture& AtlasBuilder::Layout::Picture(AtlasData::Language language) {
-  std::unique_ptr<engine::Texture>& picture = pictures[LanguageIndex(language)];
-  if (!picture) picture = Paint(language);
-  return *picture;
+engine::Texture& AtlasBuilder::Picture(AtlasData::Language language) const {
+  return *pictures_[LanguageIndex(language)];
 }
 
-const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const { return layout_->Picture(language); }
-
-bool AtlasBuilder::HasPainted(AtlasData::Language language) const {
-  return layout_->pictures[LanguageIndex(language)] != nullptr;
+const engine::Texture& AtlasBuilder::picture(AtlasData::Language language) const {
+  engine::Texture& picture = Picture(language);
+  picture.pixels();
+  return picture;
 }
 
-std::shared_ptr<engine::Texture> AtlasBuilder::PictureWhenRead(AtlasData::Language language) const {
-  // A texture made again when read is painted once as it is made: a blank of its size stands in
-  // for that first painting and is let go at once, so the picture is painted on the first read.
-  std::shared_ptr<Layout> layout = layout_;
-  auto first = std::make_shared<bool>(true);
-  std::shared_ptr<engine::Texture> texture =
-      engine::Texture::MadeAgainWhenRead([layout, language, first]() -> std::shared_ptr<engine::Texture> {
-        if (std::exchange(*first, false))
-          return std::make_shared<engine::Texture>(layout->data.textureWidth, layout->pictureHeight,
-                                                   layout->data.name + "_tex");
-        return std::make_shared<engine::Texture>(layout->Picture(language));
-      });
-  texture->ReleasePixels();
-  return texture;
-}
+bool AtlasBuilder::HasPainted(AtlasData::Language language) const { return Picture(language).HoldsPixels(); }
 
-std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language language, Painting painting) const {
+std::shared_ptr<engine::Material> AtlasBuilder::MakeMaterial(AtlasData::Language language) const {
   const bool english = language == AtlasData::Language::English;
   auto material =
       std::make_shared<engine::Material>(data().name + (english ? "_mat_en" : "_mat"), engine::ShaderKind::Transparent);
-  if (painting == Painting::WhenRead && !HasPainted(language))
-    material->setMainTexture(PictureWhenRead(language));
-  else
-    material->setMainTexture(std::make_shared<engine::Texture>(picture(language)));
+  engine::Texture& picture = Picture(language);
+  auto texture = std::make_shared<engine::Texture>(picture);
+  // The material's copy holds the painting made ahead from now on (one still under way it takes
+  // when first read); the renderer lets it go once uploaded.
+  if (ahead_[LanguageIndex(language)]->Finished()) texture->pixels();
+  picture.ReleasePixels();
+  material->setMainTexture(texture);
   return material;
 }
 
-std::shared_ptr<engine::UIAtlas> AtlasBuilder::MakeAtlas(Painting painting) const {
-  auto atlas =
-      std::make_shared<engine::UIAtlas>(data().name + "_atlas", MakeMaterial(AtlasData::Language::Japanese, painting));
+std::shared_ptr<engine::UIAtlas> AtlasBuilder::MakeAtlas() const {
+  auto atlas = std::make_shared<engine::UIAtlas>(data().name + "_atlas", MakeMaterial(AtlasData::Language::Japanese));
   for (const engine::UIAtlas::Sprite& s : sprites()) atlas->AddSprite(s.name, s.outer);
   return atlas;
 }

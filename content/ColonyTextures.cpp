@@ -219,12 +219,19 @@ void PaintRoofs(PlayCanvas& c, const Palette& p, uint32_t seed) {
 
 // --- plates, decks and glass ---
 
+// The sides of the pictures, known before they are painted: they are painted only when first read.
+constexpr int kPlateSize = 256;
+constexpr int kPaneSize = 128;
+constexpr int kLightSize = 32;
+constexpr int kGuideWidth = 16, kGuideHeight = 64;
+constexpr int kSkinSize = 64;
+
 // Hull plates with seams and bolts; every few rows, when asked, a band of warning stripes.
 std::shared_ptr<engine::Texture> Plates(const std::string& name, Color base, Color seam, int plate, int hazardEvery,
                                         uint32_t seed) {
-  PlayCanvas c(256, 256);
-  for (int y = 0; y < 256; ++y)
-    for (int x = 0; x < 256; ++x) {
+  PlayCanvas c(kPlateSize, kPlateSize);
+  for (int y = 0; y < kPlateSize; ++y)
+    for (int x = 0; x < kPlateSize; ++x) {
       const int px = x / plate, py = y / plate, lx = x % plate, ly = y % plate;
       Color col = Shade(base, 0.86f + 0.2f * PlayNoise::Hash01(px, py, seed));
       if (lx < 2 || ly < 2) col = seam;
@@ -238,9 +245,9 @@ std::shared_ptr<engine::Texture> Plates(const std::string& name, Color base, Col
 }
 
 std::shared_ptr<engine::Texture> GlassPanes(const std::string& name, Color pane, Color frame, int step) {
-  PlayCanvas c(128, 128);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) {
+  PlayCanvas c(kPaneSize, kPaneSize);
+  for (int y = 0; y < kPaneSize; ++y)
+    for (int x = 0; x < kPaneSize; ++x) {
       // A soft diagonal sheen across the panes.
       const float sheen = 0.5f + 0.5f * std::sin(static_cast<float>(x + y) * 0.049f);
       Color col = Mix(pane, Color(0.85f, 0.9f, 0.95f), 0.18f * sheen);
@@ -265,7 +272,9 @@ std::shared_ptr<engine::Texture> ColonyTextures::MakeDistrict(int stage, int dis
   PaintGround(c, district, p, seed);
   PaintFacade(c, p, seed);
   PaintRoofs(c, p, seed);
-  return c.ToTexture(BaseName(game::BackGround::ColonyTexturePath(stage, district)));
+  // Painted in the layout's pixels, kept at half: from the play camera the districts are always
+  // seen at their first mip level or smaller, so the full size was never looked at.
+  return c.ToHalfSizeTexture(BaseName(game::BackGround::ColonyTexturePath(stage, district)));
 }
 
 std::shared_ptr<engine::Texture> ColonyTextures::MakeHull() {
@@ -285,9 +294,9 @@ std::shared_ptr<engine::Texture> ColonyTextures::MakeGlassRoof() {
 }
 
 std::shared_ptr<engine::Texture> ColonyTextures::MakeLight() {
-  PlayCanvas c(32, 32, Color(1, 1, 1, 0));
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
+  PlayCanvas c(kLightSize, kLightSize, Color(1, 1, 1, 0));
+  for (int y = 0; y < kLightSize; ++y)
+    for (int x = 0; x < kLightSize; ++x) {
       const float d = std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f) / 16.0f;
       const float glow = std::clamp(1.0f - d, 0.0f, 1.0f);
       c.Set(x, y, Color(1, 1, 1, glow * glow * (d < 0.25f ? 1.0f : 0.8f)));
@@ -297,9 +306,9 @@ std::shared_ptr<engine::Texture> ColonyTextures::MakeLight() {
 
 std::shared_ptr<engine::Texture> ColonyTextures::MakeGuide() {
   // One bright dash a repeat; scrolled, the dashes run down the window edges.
-  PlayCanvas c(16, 64, Color(1, 1, 1, 0));
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 16; ++x) {
+  PlayCanvas c(kGuideWidth, kGuideHeight, Color(1, 1, 1, 0));
+  for (int y = 0; y < kGuideHeight; ++y)
+    for (int x = 0; x < kGuideWidth; ++x) {
       const float across = 1.0f - std::fabs(static_cast<float>(x) - 7.5f) / 8.0f;
       const float along = y < 20 ? 1.0f - std::fabs(static_cast<float>(y) - 10.0f) / 10.0f : 0.0f;
       c.Set(x, y, Color(1, 1, 1, std::clamp(across * (0.15f + along), 0.0f, 1.0f)));
@@ -325,9 +334,9 @@ std::shared_ptr<engine::Texture> ColonyTextures::MakeCloud() {
 
 std::shared_ptr<engine::Texture> ColonyTextures::MakeSkin() {
   // Seen from far off in the intro: broad, soft panels with nothing fine enough to shimmer.
-  PlayCanvas c(64, 64);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
+  PlayCanvas c(kSkinSize, kSkinSize);
+  for (int y = 0; y < kSkinSize; ++y)
+    for (int x = 0; x < kSkinSize; ++x) {
       const float panel = 0.86f + 0.14f * PlayNoise::Hash01(x / 16, y / 32, 21u);
       const float seam = (x % 16 == 0 || y % 32 == 0) ? 0.82f : 1.0f;
       c.Set(x, y, Shade(Color(0.6f, 0.61f, 0.64f), panel * seam));
@@ -336,21 +345,26 @@ std::shared_ptr<engine::Texture> ColonyTextures::MakeSkin() {
 }
 
 void ColonyTextures::Register() {
-  // Painted from their names alone, so a window keeps them only on the GPU.
-  auto add = [](const std::string& path, const engine::Texture::Maker& make) {
-    engine::Resources::Register<engine::Texture>(path, [make] { return engine::Texture::MadeAgainWhenRead(make); });
+  // Painted from their names alone when first drawn, so a window keeps them only on the GPU, and
+  // a headless run, or a stage's pictures that another stage's replace, never paints them.
+  auto add = [](const std::string& path, int width, int height, const engine::Texture::Maker& make) {
+    engine::Resources::Register<engine::Texture>(path, [path, width, height, make] {
+      return engine::Texture::MadeWhenRead(width, height, BaseName(path), make);
+    });
   };
+  constexpr int kDistrictSize = ColonyLayout::kAtlasSize / 2;
   for (int stage : StagesWithSet())
     for (int d = 1; d <= kDistrictCount; ++d)
-      add(game::BackGround::ColonyTexturePath(stage, d), [stage, d] { return MakeDistrict(stage, d); });
-  add(kHull, MakeHull);
-  add(kDeck, MakeDeck);
-  add(kGlass, MakeGlass);
-  add(kGlassRoof, MakeGlassRoof);
-  add(kLight, MakeLight);
-  add(kGuide, MakeGuide);
-  add(kCloud, MakeCloud);
-  add(kSkin, MakeSkin);
+      add(game::BackGround::ColonyTexturePath(stage, d), kDistrictSize, kDistrictSize,
+          [stage, d] { return MakeDistrict(stage, d); });
+  add(kHull, kPlateSize, kPlateSize, MakeHull);
+  add(kDeck, kPlateSize, kPlateSize, MakeDeck);
+  add(kGlass, kPaneSize, kPaneSize, MakeGlass);
+  add(kGlassRoof, kPaneSize, kPaneSize, MakeGlassRoof);
+  add(kLight, kLightSize, kLightSize, MakeLight);
+  add(kGuide, kGuideWidth, kGuideHeight, MakeGuide);
+  add(kCloud, kCloudSize, kCloudSize, MakeCloud);
+  add(kSkin, kSkinSize, kSkinSize, MakeSkin);
 }
 
 }  // namespace content

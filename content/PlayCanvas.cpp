@@ -68,4 +68,21 @@ std::shared_ptr<engine::Texture> PlayCanvas::ToTexture(const std::string& name) 
   return texture;
 }
 
+std::shared_ptr<engine::Texture> PlayCanvas::ToHalfSizeTexture(const std::string& name) const {
+  const int w = std::max(width_ / 2, 1), h = std::max(height_ / 2, 1);
+  auto texture = std::make_shared<engine::Texture>(w, h, name);
+  std::vector<uint8_t>& out = texture->mutablePixels();
+  size_t i = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const engine::Color a = Get(2 * x, 2 * y), b = Get(2 * x + 1, 2 * y);
+      const engine::Color c = Get(2 * x, 2 * y + 1), d = Get(2 * x + 1, 2 * y + 1);
+      out[i++] = engine::Texture::ChannelByte((a.r + b.r + c.r + d.r) * 0.25f);
+      out[i++] = engine::Texture::ChannelByte((a.g + b.g + c.g + d.g) * 0.25f);
+      out[i++] = engine::Texture::ChannelByte((a.b + b.b + c.b + d.b) * 0.25f);
+      out[i++] = engine::Texture::ChannelByte((a.a + b.a + c.a + d.a) * 0.25f);
+    }
+  return texture;
+}
+
 }  // namespace content

@@ -32,6 +32,9 @@ class PlayCanvas {
   void Spot(float cx, float cy, float radius, engine::Color c, float alpha, float hardness = 0.0f);
 
   std::shared_ptr<engine::Texture> ToTexture(const std::string& name) const;
+  // Half the size each way, each texel the mean of four: for a picture painted in finer pixels
+  // than it is ever seen at (what its first mip level would be, without the full-size one).
+  std::shared_ptr<engine::Texture> ToHalfSizeTexture(const std::string& name) const;
 
  private:
   size_t Index(int x, int y) const;

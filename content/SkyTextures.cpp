@@ -136,8 +136,9 @@ std::shared_ptr<engine::Material> SkyTextures::MakeSkybox() {
 
 void SkyTextures::Register() {
   for (int i = 0; i < kPictureCount; ++i)
-    engine::Resources::Register<engine::Texture>(
-        PicturePath(i), [i] { return engine::Texture::MadeAgainWhenRead([i] { return MakePicture(i); }); });
+    engine::Resources::Register<engine::Texture>(PicturePath(i), [i] {
+      return engine::Texture::MadeWhenRead(kSize, kSize, PictureName(i), [i] { return MakePicture(i); });
+    });
   engine::Resources::Register<engine::Material>(kBackMaterial, MakeBackMaterial);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Debug.h"
@@ -36,9 +37,10 @@ int AudioClip::BackendId() {
     id_ = backend.LoadClip(AudioClipData{data_.name, {}});
   } else {
     id_ = backend.LoadClip(data());
-    // The mixer keeps its own copy; one made by code can be made again.
+    // The mixer keeps its own copy; one made by code can be made again. Swapped out, not
+    // cleared: a cleared vector keeps its capacity, the whole clip.
     if (make_) {
-      data_.samples = {};
+      std::vector<int16_t>().swap(data_.samples);
       made_ = false;
     }
   }

@@ -32,8 +32,9 @@ Texture::Texture(const Texture& other)
       width_(other.width_),
       height_(other.height_),
       name_(other.name_),
-      pixels_((other.Made(), other.pixels_)),
+      pixels_(other.pixels_),
       maker_(other.maker_),
+      held_(other.held_),
       version_(other.version_) {}
 
 Texture& Texture::operator=(const Texture& other) {
@@ -91,6 +92,19 @@ std::vector<uint8_t>& Texture::Own() {
 std::shared_ptr<Texture> Texture::MadeAgainWhenRead(const Maker& make) {
   std::shared_ptr<Texture> texture = make ? make() : nullptr;
   if (texture) texture->maker_ = make;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::MadeWhenRead(int width, int height, std::string name, Maker make) {
+  auto texture = std::make_shared<Texture>(0, 0, std::move(name));
+  texture->width_ = CheckSide(width, texture->name_);
+  texture->height_ = CheckSide(height, texture->name_);
+  if (texture->width_ == 0 || texture->height_ == 0 || !make) {
+    texture->width_ = texture->height_ = 0;
+    return texture;
+  }
+  texture->maker_ = std::move(make);
+  texture->held_ = false;
   return texture;
 }
 

@@ -30,6 +30,10 @@ class Texture {
   // texture changed by hand can no longer be made again.
   using Maker = std::function<std::shared_ptr<Texture>()>;
   static std::shared_ptr<Texture> MadeAgainWhenRead(const Maker& make);
+  // The same for a picture of a known size, not painted until its pixels are first read: a
+  // picture loaded but never drawn (a headless run, a stage's pictures under another stage's)
+  // costs no painting and no memory. A copy of it stays unpainted until it is read in turn.
+  static std::shared_ptr<Texture> MadeWhenRead(int width, int height, std::string name, Maker make);
   // Lets the pixels of a texture made again when read go; false, and nothing let go, otherwise.
   bool ReleasePixels() const;
   bool HoldsPixels() const { return held_; }

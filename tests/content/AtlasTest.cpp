@@ -348,9 +348,9 @@ TEST(AtlasBuilderTest, PaintedAheadOnItsOwnThreadItIsTheSamePicture) {
   engine::Resources::ClearCache();
 }
 
-// A player sees the pictures of one language: the other one is painted only if something reads
-// it, and then it is the very picture painted up front.
-TEST(AtlasBuilderTest, OnlyThePlayersLanguageIsPaintedUntilTheOtherIsRead) {
+// A player sees the pictures of one language: only that one is painted ahead, and nothing is
+// painted on a load; what is read later is the very picture painted up front.
+TEST(AtlasBuilderTest, OnlyThePlayersLanguageIsPaintedAheadAndTheRestWhenRead) {
   const std::string text = "sprite word 60 20\n  text en=\"Hi\" ja=\"やあ\" size=14 color=#ffffff\n";
   AtlasBuilder reference(AtlasData::Parse(text, "t.atlas"));
   reference.Build();
@@ -373,8 +373,8 @@ TEST(AtlasBuilderTest, OnlyThePlayersLanguageIsPaintedUntilTheOtherIsRead) {
     auto atlas = engine::Resources::Load<engine::UIAtlas>(c.atlasPath);
     auto english = engine::Resources::Load<engine::Material>(c.englishPath);
     ASSERT_TRUE(atlas && atlas->texture() && english && english->mainTexture());
-    EXPECT_EQ(atlas->texture()->HoldsPixels(), japanesePlayer);
-    EXPECT_EQ(english->mainTexture()->HoldsPixels(), !japanesePlayer);
+    EXPECT_EQ(atlas->texture()->HoldsPixels(), c.paintAhead && japanesePlayer);
+    EXPECT_EQ(english->mainTexture()->HoldsPixels(), c.paintAhead && !japanesePlayer);
     EXPECT_EQ(atlas->texture()->width(), reference.picture(Language::Japanese).width());
     EXPECT_EQ(atlas->texture()->height(), reference.picture(Language::Japanese).height());
     EXPECT_EQ(atlas->texture()->name(), reference.picture(Language::Japanese).name());
@@ -383,6 +383,25 @@ TEST(AtlasBuilderTest, OnlyThePlayersLanguageIsPaintedUntilTheOtherIsRead) {
   }
   engine::Platform::ClearLanguageOverride();
   engine::Resources::ClearCache();
+}
+
+// The material takes the painting over from the builder, so once the renderer lets the
+// material's pixels go nothing holds a CPU copy of the atlas; read again, it is painted again.
+TEST(AtlasBuilderTest, AMaterialTakesThePaintingOverAndLetsItGoOnceUploaded) {
+  AtlasBuilder builder(AtlasData::Parse("sprite word 40 16\n  text en=\"Hi\" ja=\"やあ\" size=12\n", "t.atlas"));
+  builder.Build();
+  const std::vector<uint8_t> painted = builder.picture(Language::Japanese).pixels();
+  auto material = builder.MakeMaterial(Language::Japanese);
+  ASSERT_TRUE(material && material->mainTexture());
+  const engine::Texture& texture = *material->mainTexture();
+  EXPECT_FALSE(builder.HasPainted(Language::Japanese)) << "the builder keeps no copy";
+  EXPECT_TRUE(texture.HoldsPixels());
+  EXPECT_TRUE(texture.ReleasePixels()) << "as the renderer does once it holds the picture";
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_EQ(texture.pixels(), painted);
+  auto later = builder.MakeMaterial(Language::Japanese);
+  EXPECT_FALSE(later->mainTexture()->HoldsPixels());
+  EXPECT_EQ(later->mainTexture()->pixels(), painted);
 }
 
 // The screen that follows another is painted once the first one loads, and only then.

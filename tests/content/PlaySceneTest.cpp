@@ -8,6 +8,7 @@
 
 #include "content/ColonyBuilder.h"
 #include "content/ColonyLayout.h"
+#include "content/ColonyTextures.h"
 #include "content/PlayCamera.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -215,6 +216,31 @@ TEST_F(PlaySceneTest, EveryStageLoadsWithItsOwnPicturesAndNothingMissing) {
   }
   EXPECT_EQ(Missing(), "");
   EXPECT_FALSE(log.Contains("no part"));
+}
+
+// The colony's pictures are painted only when something reads them (the renderer, as it uploads
+// them): a headless stage, and the stage-1 pictures under another stage's, cost nothing. Read,
+// each is painted at the size it was registered with.
+TEST_F(PlaySceneTest, TheColonysPicturesArePaintedOnlyWhenReadAndAtTheirRegisteredSize) {
+  LoadPlay(2);
+  Step(2);
+  for (int stage : {1, 2})
+    for (int part = 1; part <= 5; ++part) {
+      auto picture = engine::Resources::Load<engine::Texture>(BackGround::ColonyTexturePath(stage, part));
+      ASSERT_NE(picture, nullptr);
+      EXPECT_FALSE(picture->HoldsPixels()) << "stage " << stage << " part " << part;
+    }
+  std::vector<std::string> paths = {
+      content::ColonyTextures::kHull,      content::ColonyTextures::kDeck,  content::ColonyTextures::kGlass,
+      content::ColonyTextures::kGlassRoof, content::ColonyTextures::kLight, content::ColonyTextures::kGuide,
+      content::ColonyTextures::kCloud,     content::ColonyTextures::kSkin,  BackGround::ColonyTexturePath(2, 3)};
+  for (const std::string& path : paths) {
+    auto picture = engine::Resources::Load<engine::Texture>(path);
+    ASSERT_NE(picture, nullptr) << path;
+    EXPECT_EQ(picture->pixels().size(), static_cast<size_t>(picture->width() * picture->height() * 4)) << path;
+    EXPECT_GT(picture->width(), 0) << path;
+  }
+  EXPECT_FALSE(log.Contains("another picture"));
 }
 
 TEST_F(PlaySceneTest, TheCameraLooksStraightDownOnTheFieldAndBothFlightsEndThere) {

@@ -29,7 +29,9 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
     Debug::LogError(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Mono, as every clip is and nothing is panned: the mixer's copy of a clip is then the clip's
+  // own samples, not twice their size. SDL spreads the mix over the device's speakers.
+  if (Mix_OpenAudioDevice(AudioClipData::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
     Debug::LogError(std::string("audio: cannot open the audio device: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -71,12 +73,11 @@ bool SdlMixerBackend::ConvertClip(const std::vector<int16_t>& samples, int frequ
   // exact, where SDL's converter rounds through floats.
   if (format == AUDIO_S16SYS && frequency == AudioClipData::kSampleRate && channels >= 1) {
     const auto width = static_cast<size_t>(channels);
-    std::vector<int16_t> frames(samples.size() * width);
-    for (size_t i = 0; i < samples.size(); ++i) {
-      for (size_t c = 0; c < width; ++c) frames[i * width + c] = samples[i];
+    out.resize(samples.size() * width * sizeof(int16_t));
+    uint8_t* frame = out.data();
+    for (const int16_t sample : samples) {
+      for (size_t c = 0; c < width; ++c, frame += sizeof(int16_t)) std::memcpy(frame, &sample, sizeof(int16_t));
     }
-    out.resize(frames.size() * sizeof(int16_t));
-    if (!out.empty()) std::memcpy(out.data(), frames.data(), out.size());
     return true;
   }
   SDL_AudioCVT cvt;

@@ -115,15 +115,20 @@ TEST(TextureTest, ChannelsRoundToTheNearestByteHalfwayUp) {
   EXPECT_EQ(Texture::ChannelByte(std::nanf("")), 0);
 }
 
-TEST(TextureTest, ATextureMadeAgainWhenReadLetsItsPixelsGoAndPaintsThemAgain) {
-  int paintings = 0;
-  auto texture = Texture::MadeAgainWhenRead([&paintings] {
+// Paints a red and a blue pixel side by side, counting its paintings.
+Texture::Maker RedAndBlue(int& paintings) {
+  return [&paintings] {
     ++paintings;
     auto t = std::make_shared<Texture>(2, 1, "pair");
     t->SetPixel(0, 0, Color(1, 0, 0, 1));
     t->SetPixel(1, 0, Color(0, 0, 1, 1));
     return t;
-  });
+  };
+}
+
+TEST(TextureTest, ATextureMadeAgainWhenReadLetsItsPixelsGoAndPaintsThemAgain) {
+  int paintings = 0;
+  auto texture = Texture::MadeAgainWhenRead(RedAndBlue(paintings));
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(paintings, 1);
   const uint64_t version = texture->version();
@@ -142,6 +147,32 @@ TEST(TextureTest, ATextureMadeAgainWhenReadLetsItsPixelsGoAndPaintsThemAgain) {
   Texture plain(1, 1, "plain");
   EXPECT_FALSE(plain.ReleasePixels());
   EXPECT_TRUE(plain.HoldsPixels());
+}
+
+TEST(TextureTest, ATextureMadeWhenReadIsPaintedOnlyOnceSomethingReadsIt) {
+  int paintings = 0;
+  auto texture = Texture::MadeWhenRead(2, 1, "pair", RedAndBlue(paintings));
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_EQ(texture->width(), 2);
+  EXPECT_EQ(texture->height(), 1);
+  EXPECT_EQ(texture->name(), "pair");
+  const Texture copy(*texture);
+  EXPECT_EQ(paintings, 0) << "neither made nor copied, a picture is painted";
+  EXPECT_EQ(texture->GetPixel(1, 0), Color(0, 0, 1, 1));
+  EXPECT_EQ(paintings, 1);
+  EXPECT_TRUE(texture->ReleasePixels());
+  EXPECT_FALSE(copy.HoldsPixels());
+  EXPECT_EQ(copy.GetPixel(0, 0), Color(1, 0, 0, 1));
+  EXPECT_EQ(paintings, 2);
+
+  // A bad size or nothing to paint it: an empty picture, which a renderer draws white.
+  LogRecorder log;
+  EXPECT_EQ(Texture::MadeWhenRead(-1, 4, "bad", [] { return std::make_shared<Texture>(1, 1); })->width(), 0);
+  EXPECT_TRUE(log.Contains("bad size"));
+  const auto nothing = Texture::MadeWhenRead(4, 4, "nothing", nullptr);
+  EXPECT_EQ(nothing->width(), 0);
+  EXPECT_TRUE(nothing->pixels().empty());
 }
 
 TEST(TextureTest, AMakerThatPaintsAnotherSizeLeavesASafeBlackPicture) {
