@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/render/GpuReleaseQueue.h"
@@ -13,6 +14,7 @@
 #include "engine/render/gles3/Gles3OverdrawView.h"
 #include "engine/render/gles3/Gles3SceneDrawer.h"
 #include "engine/render/gles3/Gles3Shader.h"
+#include "engine/render/gles3/VisibleTiles.h"
 
 namespace engine {
 namespace {
@@ -208,6 +210,7 @@ void Gles3Renderer::DeleteReleasedTextures() {
     if (it == textures_.end() || it->second.owner != entry.owner) continue;
     glDeleteTextures(1, &entry.handle);
     textures_.erase(it);
+    tiles_.erase(entry.handle);
   }
 }
 
@@ -306,6 +309,12 @@ uint32_t Gles3Renderer::Upload(const Texture& texture, bool withMipmaps) {
   return texture.gpuHandle;
 }
 
+const VisibleTiles* Gles3Renderer::ShownTiles(const Texture& texture) const {
+  auto it = tiles_.find(texture.gpuHandle);
+  if (it == tiles_.end() || it->second.owner != &texture || it->second.version != texture.version()) return nullptr;
+  return &it->second.tiles;
+}
+
 uint32_t Gles3Renderer::Bind(const Texture* texture) { return texture ? Upload(*texture, true) : whiteTexture_; }
 
 void Gles3Renderer::DrawScene(const CameraPass& pass) {
@@ -334,23 +343,36 @@ void Gles3Renderer::DrawGui(const std::vector<GuiQuad>& quads) {
   vertices_.clear();
   vertices_.reserve(quads.size() * kVerticesPerQuad * kFloatsPerVertex);
   for (const GuiQuad& q : quads) {
+    // Worked out before the upload, which may let the pixels go.
+    std::optional<VisibleTiles> fresh;
+    const VisibleTiles* tiles = q.texture ? ShownTiles(*q.texture) : nullptr;
+    if (q.texture && !tiles && q.texture->HoldsPixels())
+      fresh.emplace(q.texture->pixels(), q.texture->width(), q.texture->height());
     GLuint texture = q.texture ? Upload(*q.texture) : whiteTexture_;
-    const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.xMax(), y1 = q.rect.yMax();
-    // uv has its origin at the picture's bottom-left; texture row 0 (uploaded first, so at
-    // t = 0) is the picture's top row: t = 1 - v.
-    const float s0 = q.uv.x, s1 = q.uv.x + q.uv.width;
-    const float tTop = 1.0f - (q.uv.y + q.uv.height), tBottom = 1.0f - q.uv.y;
-    PushVertex(vertices_, x0, y0, s0, tTop, q.color);
-    PushVertex(vertices_, x0, y1, s0, tBottom, q.color);
-    PushVertex(vertices_, x1, y1, s1, tBottom, q.color);
-    PushVertex(vertices_, x0, y0, s0, tTop, q.color);
-    PushVertex(vertices_, x1, y1, s1, tBottom, q.color);
-    PushVertex(vertices_, x1, y0, s1, tTop, q.color);
-    if (!batches.empty() && batches.back().texture == texture)
-      batches.back().count += kVerticesPerQuad;
+    if (fresh && texture != whiteTexture_) {
+      TilesRecord& record = tiles_[texture];
+      record = {q.texture, q.texture->version(), std::move(*fresh)};
+      tiles = &record.tiles;
+    }
+    // Blended: only the parts of the picture that show change the frame.
+    pieces_.clear();
+    if (tiles)
+      tiles->Trim(q, pieces_);
     else
-      batches.push_back(
-          {texture, static_cast<GLint>(vertices_.size() / kFloatsPerVertex) - kVerticesPerQuad, kVerticesPerQuad});
+      pieces_.push_back(QuadPiece::Whole(q));
+    for (const QuadPiece& p : pieces_) {
+      PushVertex(vertices_, p.left, p.top, p.sLeft, p.tTop, q.color);
+      PushVertex(vertices_, p.left, p.bottom, p.sLeft, p.tBottom, q.color);
+      PushVertex(vertices_, p.right, p.bottom, p.sRight, p.tBottom, q.color);
+      PushVertex(vertices_, p.left, p.top, p.sLeft, p.tTop, q.color);
+      PushVertex(vertices_, p.right, p.bottom, p.sRight, p.tBottom, q.color);
+      PushVertex(vertices_, p.right, p.top, p.sRight, p.tTop, q.color);
+      if (!batches.empty() && batches.back().texture == texture)
+        batches.back().count += kVerticesPerQuad;
+      else
+        batches.push_back(
+            {texture, static_cast<GLint>(vertices_.size() / kFloatsPerVertex) - kVerticesPerQuad, kVerticesPerQuad});
+    }
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -8,6 +8,7 @@
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gles3/VisibleTiles.h"
 
 namespace engine {
 
@@ -62,8 +63,16 @@ class Gles3Renderer : public Renderer {
   // shimmer, and texture reads that stay in the cache. The GUI draws its textures at their size.
   uint32_t Bind(const Texture* texture);
   uint32_t Upload(const Texture& texture, bool withMipmaps = false);
+  // The tiles of a GUI picture that show, as worked out when this version of it was uploaded;
+  // null when not known (its quads are drawn whole).
+  const VisibleTiles* ShownTiles(const Texture& texture) const;
   void WarnOnce(const std::string& key, const std::string& text);
 
+  struct TilesRecord {
+    const Texture* owner;
+    uint64_t version;
+    VisibleTiles tiles;
+  };
   struct TextureRecord {
     const Texture* owner;
     int width, height;
@@ -93,6 +102,8 @@ class Gles3Renderer : public Renderer {
   // Names this renderer made, with the texture each belongs to: a name from another context or a
   // copied texture is caught and uploaded anew.
   std::unordered_map<uint32_t, TextureRecord> textures_;
+  std::unordered_map<uint32_t, TilesRecord> tiles_;  // by GL name, as textures_
+  std::vector<QuadPiece> pieces_;
   std::set<std::string> warned_;
 };
 

@@ -154,11 +154,32 @@ TEST_P(Gles3Offscreen, TintMultipliesTheTexture) {
 
 TEST_P(Gles3Offscreen, ConsecutiveQuadsSharingATextureShareADrawCall) {
   Texture a(1, 1, "a"), b(1, 1, "b");
+  a.SetPixel(0, 0, Color::White());  // pictures that show: clear ones are not drawn at all
+  b.SetPixel(0, 0, Color::White());
   const Rect r(0, 0, 4, 4);
   DrawFrame(8, 8, Color::Black(),
             {Quad(r, Color::White()), Quad(r, Color::White()), Quad(r, Color::White(), &a), Quad(r, Color::White(), &a),
              Quad(r, Color::White(), &b), Quad(r, Color::White()), Quad(r, Color::White())});
   EXPECT_EQ(renderer_->lastFrameDrawCalls(), 4);
+}
+
+TEST_P(Gles3Offscreen, QuadsOfPicturesWithClearPartsGiveTheSamePictureAndSkipTheClear) {
+  // Green left, clear right, then a red dot: the clear parts are cut away from the quads, the
+  // filtered rim round what shows is not.
+  Texture t(32, 32, "half-clear");
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 12; ++x) t.SetPixel(x, y, Color(0, 1, 0, 1));
+  for (int y = 20; y < 22; ++y)
+    for (int x = 28; x < 30; ++x) t.SetPixel(x, y, Color(1, 0, 0, 1));
+  Texture clear(16, 16, "clear");
+  DrawFrame(64, 64, Color(0, 0, 1, 1),
+            {Quad(Rect(0, 0, 64, 64), Color::White(), &t), Quad(Rect(0, 0, 64, 64), Color::White(), &clear)});
+  EXPECT_EQ(At(2, 30), kGreen);
+  EXPECT_EQ(At(40, 10), kBlue);  // the clear part leaves the frame as it was
+  EXPECT_EQ(At(58, 42), kRed);   // texels 28..29, 20..21 at twice their size
+  EXPECT_NE(At(55, 42), kBlue);  // half a texel out: a filtered mix of red and the frame
+  EXPECT_EQ(At(40, 50), kBlue);
+  EXPECT_EQ(renderer_->lastFrameDrawCalls(), 1);  // the clear picture is not drawn
 }
 
 TEST_P(Gles3Offscreen, AChangedTextureIsUploadedAgain) {
