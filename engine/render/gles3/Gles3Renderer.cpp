@@ -346,7 +346,9 @@ void Gles3Renderer::DrawGui(const std::vector<GuiQuad>& quads) {
     // Worked out before the upload, which may let the pixels go.
     std::optional<VisibleTiles> fresh;
     const VisibleTiles* tiles = q.texture ? ShownTiles(*q.texture) : nullptr;
-    if (q.texture && !tiles && q.texture->HoldsPixels())
+    // A picture painted when first read is painted by its first upload anyway.
+    const bool firstUpload = q.texture && (q.texture->gpuHandle == 0 || q.texture->gpuVersion != q.texture->version());
+    if (q.texture && !tiles && (q.texture->HoldsPixels() || firstUpload))
       fresh.emplace(q.texture->pixels(), q.texture->width(), q.texture->height());
     GLuint texture = q.texture ? Upload(*q.texture) : whiteTexture_;
     if (fresh && texture != whiteTexture_) {

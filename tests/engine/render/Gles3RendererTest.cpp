@@ -172,14 +172,18 @@ TEST_P(Gles3Offscreen, QuadsOfPicturesWithClearPartsGiveTheSamePictureAndSkipThe
   for (int y = 20; y < 22; ++y)
     for (int x = 28; x < 30; ++x) t.SetPixel(x, y, Color(1, 0, 0, 1));
   Texture clear(16, 16, "clear");
+  // An atlas is painted when first read: its clear parts are known from its first upload.
+  std::shared_ptr<Texture> paintedWhenRead =
+      Texture::MadeWhenRead(16, 16, "clear-when-read", [] { return std::make_shared<Texture>(16, 16); });
   DrawFrame(64, 64, Color(0, 0, 1, 1),
-            {Quad(Rect(0, 0, 64, 64), Color::White(), &t), Quad(Rect(0, 0, 64, 64), Color::White(), &clear)});
+            {Quad(Rect(0, 0, 64, 64), Color::White(), &t), Quad(Rect(0, 0, 64, 64), Color::White(), &clear),
+             Quad(Rect(0, 0, 64, 64), Color::White(), paintedWhenRead.get())});
   EXPECT_EQ(At(2, 30), kGreen);
   EXPECT_EQ(At(40, 10), kBlue);  // the clear part leaves the frame as it was
   EXPECT_EQ(At(58, 42), kRed);   // texels 28..29, 20..21 at twice their size
   EXPECT_NE(At(55, 42), kBlue);  // half a texel out: a filtered mix of red and the frame
   EXPECT_EQ(At(40, 50), kBlue);
-  EXPECT_EQ(renderer_->lastFrameDrawCalls(), 1);  // the clear picture is not drawn
+  EXPECT_EQ(renderer_->lastFrameDrawCalls(), 1);  // the clear pictures are not drawn
 }
 
 TEST_P(Gles3Offscreen, AChangedTextureIsUploadedAgain) {
