@@ -43,6 +43,11 @@ std::vector<Vector2> Outline() {
           std::max(reach, std::max(d.x * lows[i].x, d.x * highs[i].x) + std::max(d.y * lows[i].y, d.y * highs[i].y));
     polygon = Clip(polygon, d, reach);
   }
+  // Start at the left end: puffs are wider than deep, and the polygon is cut into a strip from
+  // its first corner.
+  std::rotate(polygon.begin(),
+              std::min_element(polygon.begin(), polygon.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; }),
+              polygon.end());
   return polygon;
 }
 }  // namespace

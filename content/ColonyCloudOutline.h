@@ -11,7 +11,8 @@ namespace content {
 // shaded and blended for nothing; the outline covers about two thirds of the square.
 class ColonyCloudOutline {
  public:
-  // Corners in order round the polygon; worked out from the picture once.
+  // Corners in order round the polygon, from its left end (least u); worked out from the picture
+  // once.
   static const std::vector<engine::Vector2>& Corners();
 
   // Texels within this many of the outline stay inside it (bilinear filtering and a mip level

@@ -52,8 +52,19 @@ void ColonyMesh::AddPolygon(const std::vector<Vector3>& corners, const std::vect
                             engine::Color color) {
   const int base = vertexCount();
   for (size_t i = 0; i < corners.size() && i < uv.size(); ++i) AddVertex(corners[i], normal, uv[i], color);
-  // A fan round the first corner.
-  for (int i = base + 2; i < vertexCount(); ++i) triangles_.insert(triangles_.end(), {base, i - 1, i});
+  // Each triangle lists its corners in the polygon's order, so all keep its winding.
+  int low = base + 1, high = vertexCount() - 1;
+  if (high - low < 1) return;
+  triangles_.insert(triangles_.end(), {base, low, high});
+  for (bool fromLow = true; high - low > 1; fromLow = !fromLow) {
+    if (fromLow) {
+      triangles_.insert(triangles_.end(), {low, low + 1, high});
+      ++low;
+    } else {
+      triangles_.insert(triangles_.end(), {low, high - 1, high});
+      --high;
+    }
+  }
 }
 
 void ColonyMesh::AddBlock(const glm::mat4& place, Vector3 size, UvRect side, UvRect top, engine::Color color,

@@ -40,7 +40,10 @@ class ColonyMesh {
   // facing the axis. Each cell of the grid gets the whole uv rectangle (flipped where asked).
   void AddCylinderPatch(float radius, float angle0, float angle1, int angleCells, float z0, float z1, int zCells,
                         UvRect uv, engine::Color color, bool faceOutward = false);
-  // A flat convex polygon: corners in order round it, each with its uv.
+  // A flat convex polygon: corners in order round it, each with its uv. It is cut into a zig-zag
+  // strip from the first corner, so start at one end of a long polygon: a software rasteriser
+  // shades the blocks along each inner edge twice, and the strip's inner edges run across the
+  // polygon, short, where a fan's run along it.
   void AddPolygon(const std::vector<engine::Vector3>& corners, const std::vector<engine::Vector2>& uv,
                   engine::Vector3 normal, engine::Color color);
   // A flat ring (annulus) across the axis at z, from the inner to the outer radius.

@@ -116,6 +116,43 @@ bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
   return true;
 }
 
+// The strip a polygon is cut into covers it once: its triangles, all facing one way, add up to its
+// area. The cloud outline is the polygon in play, and it starts at its left end.
+TEST(ColonyMeshTest, APolygonsTrianglesCoverItExactlyOnce) {
+  const std::vector<Vector2>& outline = ColonyCloudOutline::Corners();
+  for (const Vector2& p : outline) EXPECT_GE(p.x, outline.front().x);
+  for (size_t sides : {size_t{3}, size_t{4}, size_t{5}, outline.size()}) {
+    std::vector<Vector3> corners;
+    std::vector<Vector2> uv;
+    for (size_t i = 0; i < sides; ++i) {
+      const Vector2 p = sides == outline.size()
+                            ? outline[i]
+                            : Vector2(std::cos(6.2832f * static_cast<float>(i) / static_cast<float>(sides)),
+                                      std::sin(6.2832f * static_cast<float>(i) / static_cast<float>(sides)));
+      corners.push_back({p.x, 0, p.y});
+      uv.push_back(p);
+    }
+    float polygonArea = 0;
+    for (size_t i = 0; i < sides; ++i) {
+      const Vector3 a = corners[i], b = corners[(i + 1) % sides];
+      polygonArea += 0.5f * (a.x * b.z - b.x * a.z);  // signed: its sign gives the winding
+    }
+    ColonyMesh m;
+    m.AddPolygon(corners, uv, {0, polygonArea < 0 ? 1.0f : -1.0f, 0}, kGrey);
+    const std::shared_ptr<engine::Mesh> mesh = m.Build("polygon");
+    ASSERT_EQ(mesh->triangles().size(), 3 * (sides - 2)) << sides;
+    EXPECT_EQ(TrianglesFacingAway(*mesh), 0) << sides;
+    float trianglesArea = 0;
+    const std::vector<int>& t = mesh->triangles();
+    for (size_t i = 0; i < t.size(); i += 3) {
+      const Vector3 a = mesh->vertices()[static_cast<size_t>(t[i])], b = mesh->vertices()[static_cast<size_t>(t[i + 1])],
+                    c = mesh->vertices()[static_cast<size_t>(t[i + 2])];
+      trianglesArea += 0.5f * glm::length(glm::cross(b - a, c - a));
+    }
+    EXPECT_NEAR(trianglesArea, std::fabs(polygonArea), 1e-4f) << sides;
+  }
+}
+
 TEST(ColonyMeshTest, TheCloudOutlineHoldsEveryTexelThatIsNotClearAndLeavesMuchOfTheSquare) {
   const std::vector<Vector2>& outline = ColonyCloudOutline::Corners();
   ASSERT_GE(outline.size(), 3u);
