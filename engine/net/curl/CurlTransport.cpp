@@ -1,22 +1,12 @@
 #include "engine/net/curl/CurlTransport.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 #include "engine/net/HttpClient.h"
+#include "engine/net/curl/CurlLibrary.h"
 
 namespace engine {
 namespace {
-
-// curl's global set-up is not thread-safe and must come before any other call; once per process.
-bool CurlReady() {
-  static std::once_flag once;
-  static bool ready = false;
-  std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-  return ready;
-}
 
 struct Receiver {
   std::string body;
@@ -79,52 +69,53 @@ using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 HttpReply CurlTransport::Send(const HttpRequest& request) {
   HttpReply reply;
-  if (!CurlReady()) return reply;
-  CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
+  const CurlLibrary* lib = CurlLibrary::Get();
+  if (!lib) return reply;
+  CurlHandle curl(lib->easyInit(), lib->easyCleanup);
   if (!curl) return reply;
 
   curl_slist* list = nullptr;
   for (const std::string& line : request.headers) {
-    curl_slist* longer = curl_slist_append(list, line.c_str());
+    curl_slist* longer = lib->slistAppend(list, line.c_str());
     if (!longer) {
-      curl_slist_free_all(list);
+      lib->slistFreeAll(list);
       return reply;
     }
     list = longer;
   }
-  HeaderList headers(list, &curl_slist_free_all);
+  HeaderList headers(list, lib->slistFreeAll);
 
   const HttpLimits& limits = HttpClient::limits();
   Receiver receiver;
   receiver.cap = request.maxReplyBytes ? request.maxReplyBytes : limits.maxReplyBytes;
   CURL* handle = curl.get();
   // A curl that cannot hold to http and https gets no request at all.
-  if (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
-      curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK)
+  if (lib->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
+      lib->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK)
     return reply;
-  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+  lib->easySetopt(handle, CURLOPT_URL, request.url.c_str());
+  lib->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
   // Time-outs by signal are not safe beside other threads.
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(receiver.cap));
-  if (!request.useProxy) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
+  lib->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+  lib->easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+  lib->easySetopt(handle, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+  lib->easySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->easySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib->easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(receiver.cap));
+  if (!request.useProxy) lib->easySetopt(handle, CURLOPT_NOPROXY, "*");
   if (request.method == HttpMethod::Post) {
-    curl_easy_setopt(handle, CURLOPT_POST, 1L);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.c_str());
+    lib->easySetopt(handle, CURLOPT_POST, 1L);
+    lib->easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    lib->easySetopt(handle, CURLOPT_POSTFIELDS, request.body.c_str());
   } else {
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    lib->easySetopt(handle, CURLOPT_HTTPGET, 1L);
   }
-  if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &receiver);
+  if (headers) lib->easySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  lib->easySetopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
+  lib->easySetopt(handle, CURLOPT_WRITEDATA, &receiver);
 
-  const CURLcode code = curl_easy_perform(handle);
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply.status);
+  const CURLcode code = lib->easyPerform(handle);
+  lib->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &reply.status);
   reply.error = ErrorOf(code, receiver.overflowed);
   if (reply.error == HttpError::None) reply.body = std::move(receiver.body);
   return reply;
