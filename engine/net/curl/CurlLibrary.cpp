@@ -2,9 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <string>
-
-#include "engine/core/Debug.h"
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -18,12 +16,18 @@ bool Find(void* library, const char* name, Function& out) {
   return out != nullptr;
 }
 
+// The HTTP layer stands on its own, without the game's log: a library that cannot be used is an
+// installation fault, told once on standard error, and every request then fails (HttpError::Other),
+// which the callers log as they log any failed request.
+void Tell(const char* what, const char* why = "") {
+  std::fprintf(stderr, "HTTP: %s%s%s; requests fail\n", what, *why ? ": " : "", why);
+}
+
 const CurlLibrary* Open() {
   void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     const char* why = dlerror();
-    Debug::LogError(std::string("HTTP: cannot load ") + kLibraryName + " (" + (why ? why : "unknown") +
-                    "); requests fail");
+    Tell("cannot load libcurl", why ? why : "");
     return nullptr;
   }
   static CurlLibrary curl;
@@ -37,11 +41,11 @@ const CurlLibrary* Open() {
                      Find(library, "curl_slist_append", curl.slistAppend) &&
                      Find(library, "curl_slist_free_all", curl.slistFreeAll);
   if (!found) {
-    Debug::LogError(std::string("HTTP: ") + kLibraryName + " lacks a function the game calls; requests fail");
+    Tell("libcurl lacks a function the game calls");
     return nullptr;
   }
   if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-    Debug::LogError("HTTP: curl's global set-up failed; requests fail");
+    Tell("libcurl's global set-up failed");
     return nullptr;
   }
   return &curl;
