@@ -16,7 +16,7 @@ struct CurlLibrary {
   decltype(&curl_slist_free_all) slistFreeAll = nullptr;
 
   // The library, opened and set up once per process (curl's global set-up must come before any
-  // other call and is not thread-safe); null, logged once, when it cannot be.
+  // other call and is not thread-safe); null, told once on standard error, when it cannot be.
   static const CurlLibrary* Get();
 };
 
